@@ -1,0 +1,82 @@
+#include "shell/ekran_koru_yordam.h"
+
+#include <windows.h>
+
+#include <cstdint>
+#include <exception>
+
+#include "shell/command_line.h"
+#include "shell/window_title.h"
+#include "toolkit/application.h"
+#include "toolkit/runtime_error_report.h"
+#include "toolkit/screen.h"
+#include "toolkit/vb_numeric.h"
+#include "viewer/form1.h"
+
+namespace EkranKoruYordam {
+
+std::int16_t TwipsPerPixelX = 0;
+std::int16_t TwipsPerPixelY = 0;
+std::int32_t PreviewHost = 0;
+
+namespace {
+
+std::string ArgumentText() { return shell::ArgumentText(GetCommandLineA()); }
+
+HWND AsWindow(std::int32_t handle) {
+    // Window handles fit 32 bits and are sign-extended to the pointer's width.
+    return reinterpret_cast<HWND>(static_cast<std::intptr_t>(handle));
+}
+
+}  // namespace
+
+bool NotRunning(const char* title) { return FindWindowA(nullptr, title) == nullptr; }
+
+void ChangePassword() {
+    PreviewHost = shell::ReadHostHandle(ArgumentText());
+    // NOTE: current systems may lack the old password functions; without them the
+    // change does nothing, as a cancelled dialog would.
+    using PwdChangePasswordA = DWORD(WINAPI*)(LPCSTR, HWND, DWORD, LPVOID);
+    const HMODULE mpr = LoadLibraryA("mpr");
+    if (!mpr) return;
+    const auto change = reinterpret_cast<PwdChangePasswordA>(
+        reinterpret_cast<void*>(GetProcAddress(mpr, "PwdChangePasswordA")));
+    if (change) change("SCRSAVE", AsWindow(PreviewHost), 0, nullptr);
+}
+
+void Main() {
+    TwipsPerPixelX = vb::ToInt16(toolkit::TwipsPerPixelX());
+    TwipsPerPixelY = vb::ToInt16(toolkit::TwipsPerPixelY());
+    const std::string argument_text = ArgumentText();
+    switch (shell::ModeOf(shell::SwitchOf(argument_text))) {
+    case shell::Mode::Settings:
+        break;
+    case shell::Mode::Run:
+        if (!NotRunning(shell::WindowTitle)) return;
+        {
+            static viewer::Form1 form1;
+            form1.Show();
+        }
+        break;
+    case shell::Mode::Preview:
+        PreviewHost = shell::ReadHostHandle(argument_text);
+        break;
+    case shell::Mode::ChangePassword:
+        ChangePassword();
+        break;
+    case shell::Mode::None:
+        break;
+    }
+}
+
+}  // namespace EkranKoruYordam
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    try {
+        EkranKoruYordam::Main();
+        toolkit::RunMessageLoop();
+    } catch (const std::exception& error) {
+        toolkit::ReportUnhandledErrorAndEnd(error);
+    }
+    return 0;
+}

@@ -1,0 +1,154 @@
+#include "toolkit/bitmap_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+toolkit::DecodedPicture CodedPicture(int width, int height) {
+    toolkit::DecodedPicture p;
+    p.width = width;
+    p.height = height;
+    p.bgr.resize(std::size_t(width) * height * 3);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            std::uint8_t* px = &p.bgr[(std::size_t(y) * width + x) * 3];
+            px[0] = std::uint8_t(x);        // blue: column
+            px[1] = std::uint8_t(y);        // green: row from the top
+            px[2] = std::uint8_t(x ^ y);    // red
+        }
+    }
+    return p;
+}
+
+std::vector<std::uint8_t> Bytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class BitmapFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() /
+                 ("saranth-bitmap-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+    fs::path folder;
+};
+
+TEST_F(BitmapFile, PhotographSizesGiveTheExpectedFileLengths) {
+    const struct { int side; std::uintmax_t file; } cases[] = {{1024, 3145782}, {2048, 12582966}};
+    for (const auto& c : cases) {
+        const fs::path file = folder / "tarvelin.com";
+        ASSERT_TRUE(toolkit::WriteBitmap24(file, CodedPicture(c.side, c.side)));
+        EXPECT_EQ(fs::file_size(file), c.file);
+        const auto pixels = toolkit::ReadBitmap24(file, std::size_t(c.side) * c.side * 3);
+        EXPECT_EQ(pixels.headers.width, c.side);
+        EXPECT_EQ(pixels.headers.height, c.side);
+        EXPECT_EQ(pixels.headers.file_size, c.file);
+        EXPECT_TRUE(pixels.pixels);
+    }
+}
+
+TEST_F(BitmapFile, HeadersAndBottomRowFirstInBlueGreenRed) {
+    const auto picture = CodedPicture(8, 4);  // rows of 24 bytes: no filler
+    const fs::path file = folder / "small.bmp";
+    ASSERT_TRUE(toolkit::WriteBitmap24(file, picture));
+    const auto bytes = Bytes(file);
+    ASSERT_EQ(bytes.size(), 54u + 8 * 4 * 3);
+    EXPECT_EQ(bytes[0], 'B');
+    EXPECT_EQ(bytes[1], 'M');
+    std::uint8_t header[54];
+    std::copy_n(bytes.begin(), 54, header);
+    const auto h = toolkit::ParseBitmapHeaders(header);
+    EXPECT_EQ(h.pixel_offset, 54u);
+    EXPECT_EQ(h.info_size, 40u);
+    EXPECT_EQ(h.planes, 1);
+    EXPECT_EQ(h.bit_count, 24);
+    EXPECT_EQ(h.compression, 0u);
+    // Byte 54 is the blue of the bottom-left pixel; the second row in the file is the
+    // picture's second row from the bottom.
+    EXPECT_EQ(bytes[54], picture.bgr[(3 * 8 + 0) * 3 + 0]);
+    EXPECT_EQ(bytes[55], picture.bgr[(3 * 8 + 0) * 3 + 1]);
+    EXPECT_EQ(bytes[56], picture.bgr[(3 * 8 + 0) * 3 + 2]);
+    EXPECT_EQ(bytes[54 + 24 + 1], 2);  // green = row 2 from the top
+}
+
+TEST_F(BitmapFile, RowsArePaddedToFourBytes) {
+    const fs::path file = folder / "odd.bmp";
+    ASSERT_TRUE(toolkit::WriteBitmap24(file, CodedPicture(3, 2)));  // 9-byte rows padded to 12
+    EXPECT_EQ(fs::file_size(file), 54u + 2 * 12);
+}
+
+TEST_F(BitmapFile, ReadBackIsTheWrittenPixelArray) {
+    const auto picture = CodedPicture(64, 32);
+    const fs::path file = folder / "round.bmp";
+    ASSERT_TRUE(toolkit::WriteBitmap24(file, picture));
+    const auto read = toolkit::ReadBitmap24(file, picture.bgr.size());
+    ASSERT_TRUE(read.pixels);
+    const auto bytes = Bytes(file);
+    EXPECT_TRUE(std::equal(bytes.begin() + 54, bytes.end(), read.pixels.get()));
+}
+
+TEST_F(BitmapFile, ShortFileLeavesZerosAtTheEndOfTheBuffer) {
+    const auto picture = CodedPicture(16, 16);
+    const fs::path file = folder / "short.bmp";
+    ASSERT_TRUE(toolkit::WriteBitmap24(file, picture));
+    fs::resize_file(file, 54 + 100);
+    const auto read = toolkit::ReadBitmap24(file, picture.bgr.size());
+    ASSERT_TRUE(read.pixels);
+    const auto bytes = Bytes(file);
+    EXPECT_TRUE(std::equal(bytes.begin() + 54, bytes.end(), read.pixels.get()));
+    for (std::size_t i = 100; i < picture.bgr.size(); ++i) ASSERT_EQ(read.pixels.get()[i], 0) << i;
+}
+
+TEST_F(BitmapFile, MissingFileReadsAsZeroHeadersAndNoPixels) {
+    const auto read = toolkit::ReadBitmap24(folder / "absent.bmp", 1 << 20);
+    EXPECT_EQ(read.headers.width, 0);
+    EXPECT_EQ(read.headers.bit_count, 0);
+    EXPECT_FALSE(read.pixels);
+}
+
+TEST_F(BitmapFile, HeadersThatDoNotFitGiveNoPixels) {
+    struct Patch { const char* what; std::size_t offset; std::uint32_t value; int bytes; };
+    const Patch patches[] = {
+        {"32 bits per pixel", 28, 32, 2},
+        {"8 bits per pixel", 28, 8, 2},
+        {"negative height (top-down)", 22, 0xFFFFFFF0u, 4},
+        {"zero width", 18, 0, 4},
+        {"width beyond the written picture", 18, 0x7FFFFFFF, 4},
+        {"height beyond the written picture", 22, 17, 4},
+        {"product overflowing 32 bits", 18, 0x10000, 4},
+    };
+    const auto picture = CodedPicture(16, 16);
+    for (const Patch& p : patches) {
+        const fs::path file = folder / "patched.bmp";
+        ASSERT_TRUE(toolkit::WriteBitmap24(file, picture));
+        {
+            std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
+            f.seekp(static_cast<std::streamoff>(p.offset));
+            for (int i = 0; i < p.bytes; ++i) f.put(static_cast<char>(p.value >> (8 * i)));
+            if (p.offset == 18 && p.value == 0x10000) {  // 65536 x 65536 x 3 wraps in 32 bits
+                f.seekp(22);
+                for (int i = 0; i < 4; ++i) f.put(static_cast<char>(0x10000u >> (8 * i)));
+            }
+        }
+        EXPECT_FALSE(toolkit::ReadBitmap24(file, picture.bgr.size()).pixels) << p.what;
+    }
+}
+
+TEST_F(BitmapFile, UnwritablePathFails) {
+    fs::create_directory(folder / "a-folder");
+    EXPECT_FALSE(toolkit::WriteBitmap24(folder / "a-folder", CodedPicture(4, 4)));
+    EXPECT_FALSE(toolkit::WriteBitmap24(folder / "no-such-folder" / "x.bmp", CodedPicture(4, 4)));
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+#include "toolkit/bitmap_file.h"
+
+#include <cstdio>
+#include <memory>
+
+namespace toolkit {
+
+namespace {
+
+std::uint32_t ReadLe(const std::uint8_t* p, int bytes) {
+    std::uint32_t value = 0;
+    for (int i = bytes - 1; i >= 0; --i) value = (value << 8) | p[i];
+    return value;
+}
+
+void WriteLe(std::uint8_t* p, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) p[i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+std::FILE* Open(const std::filesystem::path& path, bool for_writing) {
+#ifdef _WIN32
+    return _wfopen(path.c_str(), for_writing ? L"wb" : L"rb");
+#else
+    return std::fopen(path.c_str(), for_writing ? "wb" : "rb");
+#endif
+}
+
+// One read of up to size bytes; what the file does not hold stays as it was.
+void ReadUpTo(std::FILE* in, std::uint8_t* into, std::size_t size) {
+    if (std::fread(into, 1, size, in) < size) std::clearerr(in);
+}
+
+}  // namespace
+
+BitmapHeaders ParseBitmapHeaders(const std::uint8_t (&b)[kBitmapHeadersSize]) {
+    BitmapHeaders h;
+    h.type = static_cast<std::uint16_t>(ReadLe(b + 0, 2));
+    h.file_size = ReadLe(b + 2, 4);
+    h.reserved1 = static_cast<std::uint16_t>(ReadLe(b + 6, 2));
+    h.reserved2 = static_cast<std::uint16_t>(ReadLe(b + 8, 2));
+    h.pixel_offset = ReadLe(b + 10, 4);
+    h.info_size = ReadLe(b + 14, 4);
+    h.width = static_cast<std::int32_t>(ReadLe(b + 18, 4));
+    h.height = static_cast<std::int32_t>(ReadLe(b + 22, 4));
+    h.planes = static_cast<std::uint16_t>(ReadLe(b + 26, 2));
+    h.bit_count = static_cast<std::uint16_t>(ReadLe(b + 28, 2));
+    h.compression = ReadLe(b + 30, 4);
+    h.image_size = ReadLe(b + 34, 4);
+    h.x_pixels_per_metre = static_cast<std::int32_t>(ReadLe(b + 38, 4));
+    h.y_pixels_per_metre = static_cast<std::int32_t>(ReadLe(b + 42, 4));
+    h.colours_used = ReadLe(b + 46, 4);
+    h.colours_important = ReadLe(b + 50, 4);
+    return h;
+}
+
+BitmapPixels ReadBitmap24(const std::filesystem::path& path, std::size_t max_pixel_bytes) {
+    BitmapPixels result;
+    const std::unique_ptr<std::FILE, FileCloser> in(Open(path, false));
+    std::uint8_t header[kBitmapHeadersSize] = {};
+    if (in) ReadUpTo(in.get(), header, sizeof header);
+    result.headers = ParseBitmapHeaders(header);
+
+    const BitmapHeaders& h = result.headers;
+    if (h.bit_count != 24 || h.width <= 0 || h.height <= 0) return result;
+    const std::uint64_t length = std::uint64_t{static_cast<std::uint32_t>(h.width)} * h.height * 3;
+    if (length > max_pixel_bytes) return result;
+    // calloc: the buffer starts all 0 without a pass over its megabytes when the system
+    // hands out fresh zeroed pages.
+    result.pixels.reset(static_cast<std::uint8_t*>(std::calloc(static_cast<std::size_t>(length), 1)));
+    if (result.pixels && in) ReadUpTo(in.get(), result.pixels.get(), static_cast<std::size_t>(length));
+    return result;
+}
+
+bool WriteBitmap24(const std::filesystem::path& path, const DecodedPicture& picture) {
+    const std::size_t row_bytes = static_cast<std::size_t>(picture.width) * 3;
+    const std::size_t padded_row = (row_bytes + 3) & ~std::size_t{3};
+    const std::size_t pixel_bytes = padded_row * static_cast<std::size_t>(picture.height);
+    if (picture.width < 0 || picture.height < 0 || picture.bgr.size() < row_bytes * picture.height ||
+        pixel_bytes > 0xFFFFFFFFu - kBitmapHeadersSize) {
+        return false;
+    }
+
+    std::uint8_t header[kBitmapHeadersSize] = {'B', 'M'};
+    WriteLe(header + 2, static_cast<std::uint32_t>(kBitmapHeadersSize + pixel_bytes), 4);
+    WriteLe(header + 10, kBitmapHeadersSize, 4);
+    WriteLe(header + 14, kBitmapInfoHeaderSize, 4);
+    WriteLe(header + 18, static_cast<std::uint32_t>(picture.width), 4);
+    WriteLe(header + 22, static_cast<std::uint32_t>(picture.height), 4);  // positive: bottom row first
+    WriteLe(header + 26, 1, 2);
+    WriteLe(header + 28, 24, 2);
+    WriteLe(header + 34, static_cast<std::uint32_t>(pixel_bytes), 4);
+    WriteLe(header + 38, 3780, 4);  // 96 dots per inch
+    WriteLe(header + 42, 3780, 4);
+
+    const std::unique_ptr<std::FILE, FileCloser> file(Open(path, true));
+    if (!file) return false;
+    // The rows go out straight from the decoded picture, last row first, so no second
+    // copy of the pixels is ever made; the stdio buffer is sized to a few rows.
+    std::setvbuf(file.get(), nullptr, _IOFBF, 1 << 16);
+    if (std::fwrite(header, 1, sizeof header, file.get()) != sizeof header) return false;
+    static constexpr std::uint8_t kFiller[3] = {};
+    for (int y = picture.height - 1; y >= 0; --y) {
+        const std::uint8_t* row = picture.bgr.data() + row_bytes * static_cast<std::size_t>(y);
+        if (std::fwrite(row, 1, row_bytes, file.get()) != row_bytes) return false;
+        if (padded_row != row_bytes &&
+            std::fwrite(kFiller, 1, padded_row - row_bytes, file.get()) != padded_row - row_bytes) {
+            return false;
+        }
+    }
+    return std::fflush(file.get()) == 0;
+}
+
+}  // namespace toolkit

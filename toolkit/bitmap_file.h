@@ -1,0 +1,63 @@
+// The Windows bitmap file of 24 bits per pixel, rows from the bottom: the form in which
+// the texture loader passes the photograph through a file. Portable.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "toolkit/decoded_picture.h"
+
+namespace toolkit {
+
+inline constexpr std::size_t kBitmapFileHeaderSize = 14;
+inline constexpr std::size_t kBitmapInfoHeaderSize = 40;
+inline constexpr std::size_t kBitmapHeadersSize = kBitmapFileHeaderSize + kBitmapInfoHeaderSize;
+
+// The file header and the info header, field by field.
+struct BitmapHeaders {
+    std::uint16_t type = 0;
+    std::uint32_t file_size = 0;
+    std::uint16_t reserved1 = 0;
+    std::uint16_t reserved2 = 0;
+    std::uint32_t pixel_offset = 0;
+    std::uint32_t info_size = 0;
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    std::uint16_t planes = 0;
+    std::uint16_t bit_count = 0;
+    std::uint32_t compression = 0;
+    std::uint32_t image_size = 0;
+    std::int32_t x_pixels_per_metre = 0;
+    std::int32_t y_pixels_per_metre = 0;
+    std::uint32_t colours_used = 0;
+    std::uint32_t colours_important = 0;
+};
+
+// Reads the little-endian headers from the first 54 bytes of a file.
+BitmapHeaders ParseBitmapHeaders(const std::uint8_t (&bytes)[kBitmapHeadersSize]);
+
+struct FreeDeleter {
+    void operator()(std::uint8_t* p) const { std::free(p); }
+};
+
+// The headers read back from a bitmap file and its pixel array as the headers give it.
+struct BitmapPixels {
+    BitmapHeaders headers;
+    std::unique_ptr<std::uint8_t, FreeDeleter> pixels;  // width * height * 3 bytes, or none
+};
+
+// Reads the 54 header bytes, then the pixel array from offset 54 with one read into one
+// buffer of width * height * 3 bytes. What the file does not hold stays 0: header
+// fields and the end of a short pixel array alike. No pixels when the headers are not
+// those of a 24-bit picture of at most max_pixel_bytes, so that an altered header can
+// neither ask for a huge buffer nor make a reader of the buffer go past its end.
+BitmapPixels ReadBitmap24(const std::filesystem::path& path, std::size_t max_pixel_bytes);
+
+// Writes the picture as a 24-bit bottom-up bitmap. False when the file cannot be
+// written whole (a partly written file may be left behind).
+bool WriteBitmap24(const std::filesystem::path& path, const DecodedPicture& picture);
+
+}  // namespace toolkit

@@ -1,0 +1,75 @@
+// saranth.scr's JPEG decoder: the Windows Imaging Component.
+#include <windows.h>
+#include <wincodec.h>
+
+#include <stdexcept>
+
+#include "toolkit/decoded_picture.h"
+
+namespace toolkit {
+
+namespace {
+
+// Releases a COM interface when it leaves scope.
+template <typename T>
+class ComPtr {
+public:
+    ComPtr() = default;
+    ComPtr(const ComPtr&) = delete;
+    ComPtr& operator=(const ComPtr&) = delete;
+    ~ComPtr() {
+        if (p_) p_->Release();
+    }
+    T** Out() { return &p_; }
+    T* operator->() const { return p_; }
+    T* Get() const { return p_; }
+
+private:
+    T* p_ = nullptr;
+};
+
+void Check(HRESULT hr, const char* what) {
+    if (FAILED(hr)) throw std::runtime_error(what);
+}
+
+IWICImagingFactory& Factory() {
+    static IWICImagingFactory* factory = [] {
+        // The one user-interface thread is an apartment thread; a second initialisation
+        // by someone else is harmless.
+        CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+        IWICImagingFactory* f = nullptr;
+        Check(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&f)),
+              "no imaging component");
+        return f;
+    }();
+    return *factory;
+}
+
+}  // namespace
+
+DecodedPicture DecodeJpeg(const std::uint8_t* data, std::size_t size) {
+    IWICImagingFactory& factory = Factory();
+    ComPtr<IWICStream> stream;
+    Check(factory.CreateStream(stream.Out()), "no stream");
+    Check(stream->InitializeFromMemory(const_cast<BYTE*>(data), static_cast<DWORD>(size)), "stream");
+    ComPtr<IWICBitmapDecoder> decoder;
+    Check(factory.CreateDecoderFromStream(stream.Get(), nullptr, WICDecodeMetadataCacheOnDemand, decoder.Out()),
+          "not a readable JPEG");
+    ComPtr<IWICBitmapFrameDecode> frame;
+    Check(decoder->GetFrame(0, frame.Out()), "no frame");
+    ComPtr<IWICBitmapSource> bgr;
+    Check(WICConvertBitmapSource(GUID_WICPixelFormat24bppBGR, frame.Get(), bgr.Out()), "no BGR conversion");
+
+    UINT width = 0, height = 0;
+    Check(bgr->GetSize(&width, &height), "no size");
+    DecodedPicture picture;
+    picture.width = static_cast<int>(width);
+    picture.height = static_cast<int>(height);
+    const UINT stride = width * 3;
+    picture.bgr.resize(static_cast<std::size_t>(stride) * height);
+    Check(bgr->CopyPixels(nullptr, stride, static_cast<UINT>(picture.bgr.size()), picture.bgr.data()),
+          "JPEG decoding failed");
+    return picture;
+}
+
+}  // namespace toolkit

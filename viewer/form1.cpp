@@ -1,0 +1,145 @@
+#include "viewer/form1.h"
+
+#include <windows.h>
+
+#include <exception>
+#include <string>
+
+#include "resources/resource_ids.h"
+#include "shell/window_title.h"
+#include "toolkit/application.h"
+#include "toolkit/message_box.h"
+#include "toolkit/screen.h"
+#include "viewer/drawing_state.h"
+#include "viewer/gl_inicializace.h"
+#include "viewer/texture_loader.h"
+
+namespace viewer {
+
+namespace {
+
+// Where users may report a start-up failure.
+constexpr const wchar_t* kSupportTelephone = L"0 850 555 72 68";
+
+toolkit::FormSettings WindowData() {
+    toolkit::FormSettings s;
+    s.caption = shell::WindowTitleWide;
+    s.border = toolkit::BorderStyle::None;
+    s.scale = toolkit::ScaleMode::Pixels;
+    s.maximised = true;
+    s.show_in_taskbar = false;
+    s.icon_resource = IDI_PROGRAM_ICON;
+    s.width = 12000;
+    s.height = 7665;
+    return s;
+}
+
+toolkit::PictureBoxSettings Box(float left, float top, float width, float height, bool border, bool visible,
+                                int picture) {
+    toolkit::PictureBoxSettings s;
+    s.left = left;
+    s.top = top;
+    s.width = width;
+    s.height = height;
+    s.border = border;
+    s.visible = visible;
+    s.picture_resource = picture;
+    return s;
+}
+
+toolkit::LabelSettings KeyHint() {
+    toolkit::LabelSettings s;
+    s.left = 0;
+    s.top = 8;
+    s.caption = L"F1 = Yard\u0131m - F10 \u00C7\u0131k\u0131\u015F";
+    s.charset = TURKISH_CHARSET;
+    return s;
+}
+
+}  // namespace
+
+Form1::Form1()
+    : toolkit::Form(WindowData()),
+      Timer1(*this, 1, true),
+      Picture2(*this, Box(0, 352, 652, 292, true, false, IDR_KEY_CHART)),
+      Picture1(*this, Box(0, 0, 800, 511, false, true, 0)),
+      Timer2(*this, 5000, true),
+      Foto_Orta_Mesaj(Picture1, Box(0, 256, 610, 80, true, false, IDR_NOTICE_MEDIUM)),
+      Foto_Dusuk_Mesaj(Picture1, Box(0, 160, 610, 80, true, false, IDR_NOTICE_LOW)),
+      Foto_Kucuk(Picture1, Box(224, 32, 177, 121, true, false, IDR_PHOTOGRAPH_SMALL)),
+      Foto_Buyuk(Picture1, Box(0, 0, 217, 153, true, false, IDR_PHOTOGRAPH_LARGE)),
+      Label1(*this, KeyHint()) {
+    Picture1.OnPaint = [this] { pipeline_.PaintRoutine(); };
+}
+
+void Form1::Form_Load() {
+    SetHeight(0);
+    SetWidth(0);
+    state_.EyeX = 0;
+    state_.EyeY = 0;
+    state_.EyeZ = 18;
+    state_.FieldOfView = 100;
+    opengl_ayarlar1();
+    toolkit::SetTaskVisible(false);
+    ShowCursor(FALSE);
+    Move(0, 0, toolkit::ScreenWidthTwips(), toolkit::ScreenHeightTwips());
+}
+
+void Form1::opengl_ayarlar1() {
+    try {
+        if (state_.SphereScale == 0) state_.SphereScale = 0.6f;
+        state_.RotationX = 0;
+        state_.RotationY = 0;
+        state_.RotationZ = 0;
+        GLinicializace::SetupPixelFormat(Picture1.hDC());
+        const HGLRC context = wglCreateContext(Picture1.hDC());
+        wglMakeCurrent(Picture1.hDC(), context);
+        SetDrawingState();
+        LoadGLTextures();
+    } catch (const std::exception&) {
+        toolkit::MsgBox(std::wstring(L"Hata Olu\u015Ftu - ") + kSupportTelephone +
+                        L" Telefona bildire bildirebilirsiniz?");
+        toolkit::EndProcess(1);
+    }
+}
+
+bool Form1::LoadGLTextures() {
+    return viewer::LoadGLTextures({Foto_Kucuk.Picture(), Foto_Buyuk.Picture()}, *this, DefaultTemporaryFolder(),
+                                  TextureNames);
+}
+
+void Form1::Form_Resize() {
+    Picture1.SetWidth(ScaleWidth());
+    Picture1.SetHeight(ScaleHeight());
+    pipeline_.FullRedraw();
+    for (toolkit::PictureBox* notice : {&Foto_Dusuk_Mesaj, &Foto_Orta_Mesaj}) {
+        notice->SetLeft(static_cast<float>(ScaleWidth() / 2.0 - 305));
+        notice->SetTop(static_cast<float>(ScaleHeight() / 2.0 - 40));
+        notice->SetWidth(610);
+        notice->SetHeight(80);
+    }
+}
+
+void Form1::Form_Activate() {
+    SetWindowPos(hWnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    Picture1.SetFocus();
+}
+
+void Form1::Form_Deactivate() { StopViewer(); }
+void Form1::Form_Unload(int&) { StopViewer(); }
+void Form1::Form_Terminate() { StopViewer(); }
+
+void Form1::StopViewer() {
+    ShowCursor(TRUE);
+    toolkit::EndProcess(0);
+}
+
+void Form1::SwapSurfaceBuffers() { SwapBuffers(Picture1.hDC()); }
+float Form1::SurfaceScaleWidth() { return Picture1.ScaleWidth(); }
+float Form1::SurfaceScaleHeight() { return Picture1.ScaleHeight(); }
+
+void Form1::ShowNotice(NoticePicture notice) {
+    (notice == NoticePicture::LowQuality ? Foto_Dusuk_Mesaj : Foto_Orta_Mesaj).SetVisible(true);
+}
+
+}  // namespace viewer

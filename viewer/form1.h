@@ -1,0 +1,55 @@
+// Form1, the viewer's one window: full screen, borderless, topmost, out of the task bar,
+// with the OpenGL surface Picture1, the key chart, the notice pictures and the two sizes
+// of the panorama photograph. Win32 adapter layer; it implements the viewer's host port.
+#pragma once
+
+#include <array>
+
+#include "toolkit/form.h"
+#include "toolkit/label.h"
+#include "toolkit/picture_box.h"
+#include "toolkit/timer.h"
+#include "viewer/drawing_pipeline.h"
+#include "viewer/view_state.h"
+#include "viewer/viewer_host.h"
+
+namespace viewer {
+
+class Form1 final : public toolkit::Form, private ViewerHost {
+public:
+    Form1();
+
+    void opengl_ayarlar1();
+    bool LoadGLTextures();
+
+private:
+    void Form_Load() override;
+    void Form_Resize() override;
+    void Form_Activate() override;
+    void Form_Deactivate() override;
+    void Form_Unload(int& cancel) override;
+    void Form_Terminate() override;
+    [[noreturn]] void StopViewer();
+
+    void SwapSurfaceBuffers() override;
+    float SurfaceScaleWidth() override;
+    float SurfaceScaleHeight() override;
+    void ShowNotice(NoticePicture notice) override;
+
+    ViewState state_;
+    DrawingPipeline pipeline_{state_, *this};
+    std::array<unsigned, 2> TextureNames{};
+
+    // Controls, each container's from the top of the stacking order down.
+    toolkit::Timer Timer1;
+    toolkit::PictureBox Picture2;
+    toolkit::PictureBox Picture1;
+    toolkit::Timer Timer2;
+    toolkit::PictureBox Foto_Orta_Mesaj;
+    toolkit::PictureBox Foto_Dusuk_Mesaj;
+    toolkit::PictureBox Foto_Kucuk;
+    toolkit::PictureBox Foto_Buyuk;
+    toolkit::Label Label1;
+};
+
+}  // namespace viewer

@@ -1,0 +1,55 @@
+#include "viewer/gl_inicializace.h"
+
+#include <cstring>
+
+#include "toolkit/application.h"
+#include "toolkit/message_box.h"
+#include "toolkit/vb_numeric.h"
+#include "viewer/palette_ramp.h"
+#include "viewer/pixel_format_request.h"
+
+namespace GLinicializace {
+
+static_assert(sizeof(PIXELFORMATDESCRIPTOR) == viewer::kPixelFormatDescriptorSize);
+
+void SetupPixelFormat(HDC dc) {
+    PIXELFORMATDESCRIPTOR descriptor;
+    const auto bytes = viewer::PixelFormatRequestBytes();
+    std::memcpy(&descriptor, bytes.data(), bytes.size());
+    // The format number is held in 16 bits; one that does not fit is an error for the caller.
+    const std::int16_t format = vb::ToInt16(ChoosePixelFormat(dc, &descriptor));
+    if (format == 0) FatalError(L"Could not retrieve pixel format!");
+    SetPixelFormat(dc, format, &descriptor);
+}
+
+void FatalError(const std::wstring& message) {
+    toolkit::MsgBox(L"Fatal Error: " + message, MB_OK | MB_ICONHAND,
+                    (std::wstring(L"Fatal Error In ") + toolkit::kApplicationTitle).c_str());
+    toolkit::EndProcess(1);
+}
+
+void SetupPalette(HDC dc) {
+    PIXELFORMATDESCRIPTOR descriptor = {};
+    DescribePixelFormat(dc, GetPixelFormat(dc), sizeof descriptor, &descriptor);
+    const auto ramp = viewer::GreyRampFor(descriptor.dwFlags, descriptor.cColorBits);
+    if (!ramp) return;
+
+    struct {
+        WORD version;
+        WORD count;
+        PALETTEENTRY entries[256];
+    } record = {};
+    record.version = ramp->version;
+    record.count = static_cast<WORD>(ramp->entry_count);
+    for (int i = 0; i < 256; ++i) {
+        record.entries[i] = {ramp->entries[i][0], ramp->entries[i][1], ramp->entries[i][2], ramp->entries[i][3]};
+    }
+    const HPALETTE palette = CreatePalette(reinterpret_cast<const LOGPALETTE*>(&record));
+    if (palette) {
+        // Kept selected for the life of the device context; the end of the process frees it.
+        SelectPalette(dc, palette, FALSE);
+        RealizePalette(dc);
+    }
+}
+
+}  // namespace GLinicializace

@@ -1,0 +1,35 @@
+// Makes the viewer's one texture from the panorama photograph, by way of a temporary
+// 24-bit bitmap file that is written, read back and deleted again.
+#pragma once
+
+#include <array>
+#include <filesystem>
+
+#include "toolkit/decoded_picture.h"
+#include "viewer/viewer_host.h"
+
+namespace viewer {
+
+inline constexpr const char* kTemporaryBitmapName = "tarvelin.com";
+
+// The temporary folder: C:\kelvaro on Windows; elsewhere, where there are no drive
+// letters, a folder of the same name in the system's temporary directory.
+std::filesystem::path DefaultTemporaryFolder();
+
+struct Photographs {
+    const toolkit::DecodedPicture& small;  // 1024 x 1024, held by Foto_Kucuk
+    const toolkit::DecodedPicture& large;  // 2048 x 2048, held by Foto_Buyuk
+};
+
+// Chooses the photograph by the largest texture size (the small one exactly at 1024),
+// shows the matching notice, passes the photograph through the temporary file into the
+// texture bound to GL_TEXTURE_2D, and removes the file and folder again. Every step may
+// fail and the loader goes on; it always returns true.
+bool LoadGLTextures(const Photographs& photographs, ViewerHost& host, const std::filesystem::path& folder,
+                    std::array<unsigned, 2>& TextureNames);
+
+// The same, for a largest texture size already asked of OpenGL.
+bool LoadTextureThroughBitmap(int largest_texture_size, const Photographs& photographs, ViewerHost& host,
+                              const std::filesystem::path& folder, std::array<unsigned, 2>& TextureNames);
+
+}  // namespace viewer

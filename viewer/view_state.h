@@ -1,0 +1,22 @@
+// The viewer's view state: what the camera, the projection and the modelview are made of.
+#pragma once
+
+#include <cstdint>
+
+namespace viewer {
+
+struct ViewState {
+    std::int32_t FieldOfView = 0;  // whole degrees
+    float SphereScale = 0.0f;
+    float RotationX = 0.0f;  // degrees
+    float RotationY = 0.0f;
+    float RotationZ = 0.0f;
+    float EyeX = 0.0f;
+    float EyeY = 0.0f;
+    float EyeZ = 0.0f;
+    float LookAtX = 0.0f;
+    float LookAtY = 0.0f;
+    float LookAtZ = 0.0f;
+};
+
+}  // namespace viewer
