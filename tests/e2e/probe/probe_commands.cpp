@@ -1,0 +1,180 @@
+#include "tests/e2e/probe/probe_commands.h"
+
+#include <windows.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cwchar>
+#include <optional>
+#include <vector>
+
+#include "tests/e2e/probe/json_line.h"
+#include "tests/e2e/probe/window_facts.h"
+
+namespace probe {
+namespace {
+
+constexpr DWORD kPollMilliseconds = 20;
+
+std::optional<std::wstring> Text(const Arguments& args, const wchar_t* key) {
+    const auto found = args.find(key);
+    if (found == args.end()) return std::nullopt;
+    return found->second;
+}
+
+std::optional<std::int64_t> Number(const Arguments& args, const wchar_t* key) {
+    const auto text = Text(args, key);
+    if (!text || text->empty()) return std::nullopt;
+    wchar_t* end = nullptr;
+    const long long value = std::wcstoll(text->c_str(), &end, 10);
+    if (*end != L'\0') return std::nullopt;
+    return value;
+}
+
+std::optional<HWND> Handle(const Arguments& args, const wchar_t* key) {
+    const auto number = Number(args, key);
+    if (!number) return std::nullopt;
+    return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(*number));
+}
+
+int BadArguments(const char* what) {
+    JsonLine().Add("error", std::string_view(what)).Print();
+    return 2;
+}
+
+// Top-level windows that match every filter given: title, class, pid.
+std::vector<HWND> MatchingWindows(const Arguments& args) {
+    const auto title = Text(args, L"title");
+    const auto class_name = Text(args, L"class");
+    const auto pid = Number(args, L"pid");
+    std::vector<HWND> found;
+    for (const HWND hwnd : TopLevelWindows()) {
+        if (title && WindowText(hwnd) != *title) continue;
+        if (class_name && ClassName(hwnd) != *class_name) continue;
+        if (pid && ProcessOf(hwnd) != static_cast<DWORD>(*pid)) continue;
+        found.push_back(hwnd);
+    }
+    return found;
+}
+
+// Polls until a matching top-level window exists, at most timeout-ms (default 10 s).
+std::optional<HWND> WaitForWindow(const Arguments& args) {
+    const auto timeout = Number(args, L"timeout-ms").value_or(10000);
+    const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(timeout);
+    for (;;) {
+        for (const HWND hwnd : MatchingWindows(args)) {
+            if (!Text(args, L"visible") || IsWindowVisible(hwnd)) return hwnd;
+        }
+        if (GetTickCount64() >= deadline) return std::nullopt;
+        Sleep(kPollMilliseconds);
+    }
+}
+
+int NotFound() {
+    JsonLine().Add("timeout", true).Print();
+    return 1;
+}
+
+int Screen(const Arguments&) {
+    JsonLine()
+        .Add("width", static_cast<std::int64_t>(GetSystemMetrics(SM_CXSCREEN)))
+        .Add("height", static_cast<std::int64_t>(GetSystemMetrics(SM_CYSCREEN)))
+        .Print();
+    return 0;
+}
+
+int Windows(const Arguments& args) {
+    for (const HWND hwnd : MatchingWindows(args)) DescribeWindow(hwnd).Print();
+    return 0;
+}
+
+int Children(const Arguments& args) {
+    const auto parent = Handle(args, L"hwnd");
+    if (!parent || !IsWindow(*parent)) return BadArguments("hwnd= names no window");
+    for (const HWND hwnd : DescendantWindows(*parent)) DescribeWindow(hwnd).Print();
+    return 0;
+}
+
+int WaitWindow(const Arguments& args) {
+    const auto hwnd = WaitForWindow(args);
+    if (!hwnd) return NotFound();
+    DescribeWindow(*hwnd).Print();
+    return 0;
+}
+
+int Cursor(const Arguments&) {
+    CURSORINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetCursorInfo(&info)) return BadArguments("GetCursorInfo failed");
+    JsonLine()
+        .Add("showing", (info.flags & CURSOR_SHOWING) != 0)
+        .Add("flags", static_cast<std::int64_t>(info.flags))
+        .Add("x", static_cast<std::int64_t>(info.ptScreenPos.x))
+        .Add("y", static_cast<std::int64_t>(info.ptScreenPos.y))
+        .Print();
+    return 0;
+}
+
+// Posted, not sent: the receiver may end its process while handling it.
+int Close(const Arguments& args) {
+    const auto hwnd = Handle(args, L"hwnd");
+    if (!hwnd) return BadArguments("close needs hwnd=");
+    JsonLine().Add("posted", PostMessageW(*hwnd, WM_CLOSE, 0, 0) != FALSE).Print();
+    return 0;
+}
+
+struct ButtonName {
+    const wchar_t* name;
+    int id;
+};
+constexpr ButtonName kButtons[] = {{L"ok", IDOK}, {L"cancel", IDCANCEL}, {L"yes", IDYES}, {L"no", IDNO}};
+
+// Waits for a dialog-class window of the given title, prints its texts and buttons,
+// and with press=ok (cancel, yes, no) answers it as that button would.
+int MessageBoxCommand(const Arguments& args) {
+    Arguments dialog = args;
+    dialog[L"class"] = L"#32770";
+    const auto box = WaitForWindow(dialog);
+    if (!box) return NotFound();
+    std::vector<std::wstring> texts;
+    std::vector<std::wstring> buttons;
+    for (const HWND child : DescendantWindows(*box)) {
+        const std::wstring class_name = ClassName(child);
+        if (_wcsicmp(class_name.c_str(), L"Static") == 0 && !WindowText(child).empty()) {
+            texts.push_back(WindowText(child));
+        } else if (_wcsicmp(class_name.c_str(), L"Button") == 0) {
+            buttons.push_back(WindowText(child));
+        }
+    }
+    JsonLine line = DescribeWindow(*box);
+    line.Add("texts", texts).Add("buttons", buttons);
+    if (const auto press = Text(args, L"press")) {
+        const ButtonName* chosen = nullptr;
+        for (const auto& button : kButtons) {
+            if (*press == button.name) chosen = &button;
+        }
+        if (!chosen) return BadArguments("press= is one of ok, cancel, yes, no");
+        const HWND control = GetDlgItem(*box, chosen->id);
+        line.Add("pressed", PostMessageW(*box, WM_COMMAND, MAKEWPARAM(chosen->id, BN_CLICKED),
+                                         reinterpret_cast<LPARAM>(control)) != FALSE);
+    }
+    line.Print();
+    return 0;
+}
+
+constexpr Command kCommands[] = {
+    {L"screen", "screen", Screen},
+    {L"windows", "windows [title=T] [class=C] [pid=N]", Windows},
+    {L"children", "children hwnd=H", Children},
+    {L"wait-window", "wait-window [title=T] [class=C] [pid=N] [visible=1] [timeout-ms=N]", WaitWindow},
+    {L"cursor", "cursor", Cursor},
+    {L"close", "close hwnd=H", Close},
+    {L"message-box", "message-box title=T [timeout-ms=N] [press=ok|cancel|yes|no]", MessageBoxCommand},
+    {nullptr, nullptr, nullptr},
+};
+
+}  // namespace
+
+const Command* Commands() { return kCommands; }
+
+}  // namespace probe

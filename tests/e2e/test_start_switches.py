@@ -1,0 +1,50 @@
+"""What each command-line switch opens, seen from outside the process."""
+
+import time
+import unittest
+
+from harness import APPLICATION_TITLE, AT_ONCE_SECONDS, START_SECONDS, WINDOW_TITLE, WineTestCase
+
+
+class SwitchesThatRunTheViewer(WineTestCase):
+    # An empty switch counts as "/S"; only the first two characters count, in either case.
+    CASES = [(), ("/s",), ("/S:123",), ("/S",)]
+
+    def test_viewer_opens_and_closes(self):
+        for args in self.CASES:
+            with self.subTest(args=args):
+                process = self.start_saver(*args)
+                viewer = self.wait_for_viewer()
+                self.assertEqual(viewer["title"], WINDOW_TITLE)
+                self.assertEqual(self.close_viewer(process, viewer["hwnd"]), 0)
+
+
+class SwitchesThatOpenNothing(WineTestCase):
+    # "/A" calls the system's password change (Wine's returns at once) and ends.
+    CASES = [("-S",), ("x",), ("/Q",), ("/A", "1234")]
+
+    def test_process_ends_at_once_without_a_window(self):
+        for args in self.CASES:
+            with self.subTest(args=args):
+                process = self.start_saver(*args)
+                deadline = time.monotonic() + AT_ONCE_SECONDS
+                while process.poll() is None and time.monotonic() < deadline:
+                    self.assertEqual(self.windows(title=WINDOW_TITLE), [], "a viewer window opened")
+                self.assertEqual(self.wait_for_exit(process, 0.1, f"saranth.scr {' '.join(args)}"), 0)
+                self.assertEqual(self.windows(title=WINDOW_TITLE), [])
+
+
+class HostHandleOutOfRange(WineTestCase):
+    def test_overflow_is_reported_and_the_process_fails(self):
+        process = self.start_saver("/P", "99999999999")
+        box = self.probe("message-box", title=APPLICATION_TITLE, timeout_ms=START_SECONDS * 1000,
+                         expect_found=False)
+        self.assertTrue(box, f"no message box titled {APPLICATION_TITLE!r} within {START_SECONDS} s")
+        self.assertTrue(any("Overflow" in text for text in box[0]["texts"]), box[0])
+        self.assertEqual(self.windows(title=WINDOW_TITLE), [], "a viewer or preview window opened")
+        self.probe("message-box", title=APPLICATION_TITLE, press="ok", timeout_ms=1000)
+        self.assertNotEqual(self.wait_for_exit(process, AT_ONCE_SECONDS, "saranth.scr after the overflow box"), 0)
+
+
+if __name__ == "__main__":
+    unittest.main()
