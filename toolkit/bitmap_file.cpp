@@ -98,15 +98,17 @@ bool WriteBitmap24(const std::filesystem::path& path, const DecodedPicture& pict
 
     const std::unique_ptr<std::FILE, FileCloser> file(Open(path, true));
     if (!file) return false;
-    // The rows go out straight from the decoded picture, last row first, so no second
-    // copy of the pixels is ever made; the stdio buffer is sized to a few rows.
-    std::setvbuf(file.get(), nullptr, _IOFBF, 1 << 16);
     if (std::fwrite(header, 1, sizeof header, file.get()) != sizeof header) return false;
+    // The decoded rows are already in the file's order: without filler (the
+    // photographs' widths) they go out in one write, straight from the picture.
+    if (padded_row == row_bytes) {
+        return std::fwrite(picture.bgr.data(), 1, pixel_bytes, file.get()) == pixel_bytes &&
+               std::fflush(file.get()) == 0;
+    }
     static constexpr std::uint8_t kFiller[3] = {};
-    for (int y = picture.height - 1; y >= 0; --y) {
+    for (int y = 0; y < picture.height; ++y) {
         const std::uint8_t* row = picture.bgr.data() + row_bytes * static_cast<std::size_t>(y);
-        if (std::fwrite(row, 1, row_bytes, file.get()) != row_bytes) return false;
-        if (padded_row != row_bytes &&
+        if (std::fwrite(row, 1, row_bytes, file.get()) != row_bytes ||
             std::fwrite(kFiller, 1, padded_row - row_bytes, file.get()) != padded_row - row_bytes) {
             return false;
         }

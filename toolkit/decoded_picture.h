@@ -8,7 +8,9 @@
 
 namespace toolkit {
 
-// Rows top first, each row width * 3 bytes with no filler, each pixel blue, green, red.
+// Rows bottom first, each row width * 3 bytes with no filler, each pixel blue, green,
+// red: the order of a bottom-up Windows bitmap, so that the pixels go to the temporary
+// bitmap file and to GDI as they are.
 struct DecodedPicture {
     int width = 0;
     int height = 0;

@@ -26,7 +26,7 @@ DecodedPicture DecodeJpeg(const std::uint8_t* data, std::size_t size) {
     picture.height = height;
     picture.bgr.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
     if (tjDecompress2(decoder.get(), jpeg, jpeg_size, picture.bgr.data(), width, width * 3, height, TJPF_BGR,
-                      TJFLAG_ACCURATEDCT) != 0) {
+                      TJFLAG_ACCURATEDCT | TJFLAG_BOTTOMUP) != 0) {
         throw std::runtime_error(std::string("JPEG decoding failed: ") + tjGetErrorStr2(decoder.get()));
     }
     return picture;

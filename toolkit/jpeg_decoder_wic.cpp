@@ -57,8 +57,11 @@ DecodedPicture DecodeJpeg(const std::uint8_t* data, std::size_t size) {
           "not a readable JPEG");
     ComPtr<IWICBitmapFrameDecode> frame;
     Check(decoder->GetFrame(0, frame.Out()), "no frame");
-    ComPtr<IWICBitmapSource> bgr;
-    Check(WICConvertBitmapSource(GUID_WICPixelFormat24bppBGR, frame.Get(), bgr.Out()), "no BGR conversion");
+    ComPtr<IWICBitmapSource> converted;
+    Check(WICConvertBitmapSource(GUID_WICPixelFormat24bppBGR, frame.Get(), converted.Out()), "no BGR conversion");
+    ComPtr<IWICBitmapFlipRotator> bgr;
+    Check(factory.CreateBitmapFlipRotator(bgr.Out()), "no flip");
+    Check(bgr->Initialize(converted.Get(), WICBitmapTransformFlipVertical), "no bottom-up rows");
 
     UINT width = 0, height = 0;
     Check(bgr->GetSize(&width, &height), "no size");

@@ -29,7 +29,7 @@ HBITMAP MakeBitmap(const DecodedPicture& picture) {
     BITMAPINFO info = {};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
     info.bmiHeader.biWidth = picture.width;
-    info.bmiHeader.biHeight = -picture.height;  // top row first, as decoded
+    info.bmiHeader.biHeight = picture.height;  // bottom row first, as decoded
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 24;
     info.bmiHeader.biCompression = BI_RGB;

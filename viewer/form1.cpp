@@ -12,6 +12,7 @@
 #include "toolkit/screen.h"
 #include "viewer/drawing_state.h"
 #include "viewer/gl_inicializace.h"
+#include "viewer/notice_layout.h"
 #include "viewer/texture_loader.h"
 
 namespace viewer {
@@ -113,10 +114,11 @@ void Form1::Form_Resize() {
     Picture1.SetHeight(ScaleHeight());
     pipeline_.FullRedraw();
     for (toolkit::PictureBox* notice : {&Foto_Dusuk_Mesaj, &Foto_Orta_Mesaj}) {
-        notice->SetLeft(static_cast<float>(ScaleWidth() / 2.0 - 305));
-        notice->SetTop(static_cast<float>(ScaleHeight() / 2.0 - 40));
-        notice->SetWidth(610);
-        notice->SetHeight(80);
+        const NoticePlace place = CentredNoticePlace(ScaleWidth(), ScaleHeight());
+        notice->SetLeft(place.left);
+        notice->SetTop(place.top);
+        notice->SetWidth(place.width);
+        notice->SetHeight(place.height);
     }
 }
 

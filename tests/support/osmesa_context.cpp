@@ -19,6 +19,7 @@ OsMesaContext::OsMesaContext(int width, int height)
 OsMesaContext::~OsMesaContext() { OSMesaDestroyContext(context_); }
 
 std::array<std::uint8_t, 4> OsMesaContext::PixelAt(int x, int y) const {
+    glFinish();  // Mesa may still be drawing into the buffer
     const std::uint8_t* p = buffer_.data() + (static_cast<std::size_t>(y) * width_ + x) * 4;
     return {p[0], p[1], p[2], p[3]};
 }

@@ -20,7 +20,7 @@ toolkit::DecodedPicture CodedPicture(int width, int height) {
         for (int x = 0; x < width; ++x) {
             std::uint8_t* px = &p.bgr[(std::size_t(y) * width + x) * 3];
             px[0] = std::uint8_t(x);        // blue: column
-            px[1] = std::uint8_t(y);        // green: row from the top
+            px[1] = std::uint8_t(y);        // green: row from the bottom
             px[2] = std::uint8_t(x ^ y);    // red
         }
     }
@@ -76,16 +76,21 @@ TEST_F(BitmapFile, HeadersAndBottomRowFirstInBlueGreenRed) {
     EXPECT_EQ(h.compression, 0u);
     // Byte 54 is the blue of the bottom-left pixel; the second row in the file is the
     // picture's second row from the bottom.
-    EXPECT_EQ(bytes[54], picture.bgr[(3 * 8 + 0) * 3 + 0]);
-    EXPECT_EQ(bytes[55], picture.bgr[(3 * 8 + 0) * 3 + 1]);
-    EXPECT_EQ(bytes[56], picture.bgr[(3 * 8 + 0) * 3 + 2]);
-    EXPECT_EQ(bytes[54 + 24 + 1], 2);  // green = row 2 from the top
+    EXPECT_EQ(bytes[54], picture.bgr[0]);
+    EXPECT_EQ(bytes[55], picture.bgr[1]);
+    EXPECT_EQ(bytes[56], picture.bgr[2]);
+    EXPECT_EQ(bytes[54 + 24 + 1], 1);  // green = row 1 from the bottom
 }
 
 TEST_F(BitmapFile, RowsArePaddedToFourBytes) {
     const fs::path file = folder / "odd.bmp";
-    ASSERT_TRUE(toolkit::WriteBitmap24(file, CodedPicture(3, 2)));  // 9-byte rows padded to 12
-    EXPECT_EQ(fs::file_size(file), 54u + 2 * 12);
+    const auto picture = CodedPicture(3, 2);
+    ASSERT_TRUE(toolkit::WriteBitmap24(file, picture));  // 9-byte rows padded to 12
+    const auto bytes = Bytes(file);
+    ASSERT_EQ(bytes.size(), 54u + 2 * 12);
+    EXPECT_TRUE(std::equal(picture.bgr.begin(), picture.bgr.begin() + 9, bytes.begin() + 54));
+    EXPECT_TRUE(std::equal(picture.bgr.begin() + 9, picture.bgr.end(), bytes.begin() + 54 + 12));
+    EXPECT_EQ(bytes[54 + 9], 0);
 }
 
 TEST_F(BitmapFile, ReadBackIsTheWrittenPixelArray) {

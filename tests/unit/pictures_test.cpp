@@ -182,8 +182,9 @@ public:
     explicit Photograph(const toolkit::DecodedPicture& picture) : p_(picture) {}
 
     int Side() const { return p_.width; }
+    // y counts from the top row; decoded rows come bottom first.
     int Channel(int x, int y, int c) const {
-        return p_.bgr[(static_cast<std::size_t>(y) * p_.width + x) * 3 + c];
+        return p_.bgr[(static_cast<std::size_t>(p_.height - 1 - y) * p_.width + x) * 3 + c];
     }
     // The row that looks along a latitude, in degrees.
     int RowAt(double latitude) const {

@@ -1,0 +1,260 @@
+// The viewer's start-up cost on Mesa: the whole chain (decode every picture Form1 holds,
+// pass the photograph through the temporary bitmap, upload, first paint) against its
+// floor (decode the large photograph, upload it, first paint); the bitmap round trip
+// against a plain copy of the same bytes; a quick redraw against a full redraw.
+// Peak memory of chain and floor is measured in a child process each (ru_maxrss).
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "tests/render/coded_texture.h"
+#include "tests/support/osmesa_context.h"
+#include "tests/support/recording_viewer_host.h"
+#include "toolkit/bitmap_file.h"
+#include "viewer/drawing_pipeline.h"
+#include "viewer/drawing_state.h"
+#include "viewer/gl_headers.h"
+#include "viewer/texture_loader.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::uint8_t> ReadResource(const char* name) {
+    std::ifstream in(fs::path(SARANTH_RESOURCES_DIR) / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+toolkit::DecodedPicture Decode(const std::vector<std::uint8_t>& jpeg) {
+    return toolkit::DecodeJpeg(jpeg.data(), jpeg.size());
+}
+
+struct Files {
+    std::vector<std::uint8_t> large = ReadResource("panorama_2048.jpg");
+    std::vector<std::uint8_t> small = ReadResource("panorama_1024.jpg");
+    std::vector<std::uint8_t> chart = ReadResource("key_chart.jpg");
+    std::vector<std::uint8_t> medium = ReadResource("notice_medium.jpg");
+    std::vector<std::uint8_t> low = ReadResource("notice_low.jpg");
+};
+
+const Files& TheFiles() {
+    static const Files files;
+    return files;
+}
+
+fs::path TemporaryFolder() { return fs::temp_directory_path() / "saranth-bench-kelvaro"; }
+
+viewer::ViewState StartState() {
+    viewer::ViewState s;
+    s.EyeZ = 18;
+    s.FieldOfView = 100;
+    s.SphereScale = 0.6f;
+    return s;
+}
+
+constexpr int kSurfaceWidth = 1024, kSurfaceHeight = 768;
+
+// One start-up as the viewer makes it, on a fresh context.
+void Chain() {
+    const Files& f = TheFiles();
+    testing_support::OsMesaContext context(kSurfaceWidth, kSurfaceHeight);
+    testing_support::RecordingViewerHost host(kSurfaceWidth, kSurfaceHeight);
+    const auto large = Decode(f.large), small = Decode(f.small);
+    const auto chart = Decode(f.chart), medium = Decode(f.medium), low = Decode(f.low);
+    viewer::SetDrawingState();
+    std::array<unsigned, 2> names{};
+    viewer::LoadGLTextures({small, large}, host, TemporaryFolder(), names);
+    const viewer::ViewState state = StartState();
+    viewer::DrawingPipeline pipeline(state, host);
+    pipeline.FullRedraw();
+    glFinish();
+}
+
+// The least any start-up must do: decode the large photograph, upload it, paint.
+void Floor() {
+    testing_support::OsMesaContext context(kSurfaceWidth, kSurfaceHeight);
+    testing_support::RecordingViewerHost host(kSurfaceWidth, kSurfaceHeight);
+    const auto large = Decode(TheFiles().large);
+    viewer::SetDrawingState();
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, 3, large.width, large.height, 0, GL_BGR_EXT, GL_UNSIGNED_BYTE, large.bgr.data());
+    const viewer::ViewState state = StartState();
+    viewer::DrawingPipeline pipeline(state, host);
+    pipeline.FullRedraw();
+    glFinish();
+}
+
+constexpr const char* kPeakOfChain = "--peak-of=chain";
+constexpr const char* kPeakOfFloor = "--peak-of=floor";
+
+// Peak resident memory of one run of a scenario, in a fresh process of its own.
+// NOTE: a plain fork would inherit a Mesa whose worker threads did not come along.
+double PeakMegabytes(const char* scenario_flag) {
+    const pid_t child = fork();
+    if (child == 0) {
+        execl("/proc/self/exe", "startup_bench", scenario_flag, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? usage.ru_maxrss / 1024.0 : -1;
+}
+
+void BM_StartupChain(benchmark::State& state) {
+    TheFiles();
+    for (auto _ : state) Chain();
+    state.counters["peak_MB"] = PeakMegabytes(kPeakOfChain);
+}
+BENCHMARK(BM_StartupChain)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_StartupFloor(benchmark::State& state) {
+    TheFiles();
+    for (auto _ : state) Floor();
+    state.counters["peak_MB"] = PeakMegabytes(kPeakOfFloor);
+}
+BENCHMARK(BM_StartupFloor)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Steps of the chain, to say which one dominates.
+void BM_DecodeLargePhotograph(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(Decode(TheFiles().large));
+}
+BENCHMARK(BM_DecodeLargePhotograph)->Unit(benchmark::kMillisecond);
+
+void BM_DecodeOtherPictures(benchmark::State& state) {
+    const Files& f = TheFiles();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Decode(f.small));
+        benchmark::DoNotOptimize(Decode(f.chart));
+        benchmark::DoNotOptimize(Decode(f.medium));
+        benchmark::DoNotOptimize(Decode(f.low));
+    }
+}
+BENCHMARK(BM_DecodeOtherPictures)->Unit(benchmark::kMillisecond);
+
+void BM_BitmapRoundTrip(benchmark::State& state) {
+    const auto picture = testing_support::CodedPhotograph(2048);
+    const fs::path folder = TemporaryFolder();
+    fs::create_directories(folder);
+    const fs::path file = folder / viewer::kTemporaryBitmapName;
+    for (auto _ : state) {
+        toolkit::WriteBitmap24(file, picture);
+        auto read = toolkit::ReadBitmap24(file, picture.bgr.size());
+        benchmark::DoNotOptimize(read.pixels.get());
+        fs::remove(file);
+    }
+    fs::remove_all(folder);
+    state.SetBytesProcessed(state.iterations() * picture.bgr.size());
+}
+BENCHMARK(BM_BitmapRoundTrip)->Unit(benchmark::kMillisecond);
+
+void BM_BitmapWrite(benchmark::State& state) {
+    const auto picture = testing_support::CodedPhotograph(2048);
+    const fs::path folder = TemporaryFolder();
+    fs::create_directories(folder);
+    const fs::path file = folder / viewer::kTemporaryBitmapName;
+    for (auto _ : state) toolkit::WriteBitmap24(file, picture);
+    fs::remove_all(folder);
+}
+BENCHMARK(BM_BitmapWrite)->Unit(benchmark::kMillisecond);
+
+void BM_BitmapRead(benchmark::State& state) {
+    const auto picture = testing_support::CodedPhotograph(2048);
+    const fs::path folder = TemporaryFolder();
+    fs::create_directories(folder);
+    const fs::path file = folder / viewer::kTemporaryBitmapName;
+    toolkit::WriteBitmap24(file, picture);
+    for (auto _ : state) benchmark::DoNotOptimize(toolkit::ReadBitmap24(file, picture.bgr.size()).pixels.get());
+    fs::remove_all(folder);
+}
+BENCHMARK(BM_BitmapRead)->Unit(benchmark::kMillisecond);
+
+void BM_CopyInMemory(benchmark::State& state) {
+    const auto picture = testing_support::CodedPhotograph(2048);
+    for (auto _ : state) {
+        std::vector<std::uint8_t> copy(picture.bgr.size());
+        std::memcpy(copy.data(), picture.bgr.data(), copy.size());
+        benchmark::DoNotOptimize(copy.data());
+    }
+    state.SetBytesProcessed(state.iterations() * picture.bgr.size());
+}
+BENCHMARK(BM_CopyInMemory)->Unit(benchmark::kMillisecond);
+
+void BM_Upload(benchmark::State& state) {
+    testing_support::OsMesaContext context(16, 16);
+    const auto picture = testing_support::CodedPhotograph(2048);
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    for (auto _ : state) {
+        glTexImage2D(GL_TEXTURE_2D, 0, 3, 2048, 2048, 0, GL_BGR_EXT, GL_UNSIGNED_BYTE, picture.bgr.data());
+        glFinish();
+    }
+}
+BENCHMARK(BM_Upload)->Unit(benchmark::kMillisecond);
+
+class Redraw : public benchmark::Fixture {
+public:
+    void SetUp(const benchmark::State&) override {
+        context_ = std::make_unique<testing_support::OsMesaContext>(kSurfaceWidth, kSurfaceHeight);
+        host_ = std::make_unique<testing_support::RecordingViewerHost>(kSurfaceWidth, kSurfaceHeight);
+        viewer::SetDrawingState();
+        std::array<unsigned, 2> names{};
+        viewer::LoadGLTextures({photograph_, photograph_}, *host_, TemporaryFolder(), names);
+        state_ = StartState();
+        pipeline_ = std::make_unique<viewer::DrawingPipeline>(state_, *host_);
+        pipeline_->FullRedraw();
+    }
+    void TearDown(const benchmark::State&) override {
+        pipeline_.reset();
+        host_.reset();
+        context_.reset();
+    }
+
+protected:
+    toolkit::DecodedPicture photograph_ = testing_support::CodedPhotograph(1024);
+    std::unique_ptr<testing_support::OsMesaContext> context_;
+    std::unique_ptr<testing_support::RecordingViewerHost> host_;
+    viewer::ViewState state_;
+    std::unique_ptr<viewer::DrawingPipeline> pipeline_;
+};
+
+BENCHMARK_F(Redraw, Quick)(benchmark::State& state) {
+    for (auto _ : state) {
+        state_.RotationY += 1;
+        pipeline_->QuickRedraw();
+        glFinish();
+    }
+}
+BENCHMARK_REGISTER_F(Redraw, Quick)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_F(Redraw, Full)(benchmark::State& state) {
+    for (auto _ : state) {
+        state_.FieldOfView = state_.FieldOfView == 100 ? 101 : 100;
+        pipeline_->FullRedraw();
+        glFinish();
+    }
+}
+BENCHMARK_REGISTER_F(Redraw, Full)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], kPeakOfChain) == 0) return Chain(), 0;
+    if (argc == 2 && std::strcmp(argv[1], kPeakOfFloor) == 0) return Floor(), 0;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,128 @@
+#include "viewer/drawing_pipeline.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <utility>
+#include <filesystem>
+#include <vector>
+
+#include "tests/render/coded_texture.h"
+#include "tests/support/osmesa_context.h"
+#include "tests/support/recording_viewer_host.h"
+#include "viewer/drawing_state.h"
+#include "viewer/gl_headers.h"
+#include "viewer/texture_loader.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::CodedS;
+using testing_support::CodedT;
+
+constexpr int kSide = 101;  // odd: the centre pixel's centre is the view's centre
+constexpr int kCentre = kSide / 2;
+
+class DrawingPipeline : public ::testing::Test {
+protected:
+    void SetUp() override {
+        state.EyeZ = 18;
+        state.FieldOfView = 100;
+        state.SphereScale = 0.6f;
+        viewer::SetDrawingState();
+        const fs::path folder = fs::temp_directory_path() / "saranth-render-kelvaro";
+        fs::remove_all(folder);
+        viewer::LoadGLTextures({photograph, photograph}, host, folder, names);
+    }
+
+    std::array<std::uint8_t, 4> Centre(int dx = 0, int dy = 0) const { return context.PixelAt(kCentre + dx, kCentre + dy); }
+
+    testing_support::OsMesaContext context{kSide, kSide};
+    testing_support::RecordingViewerHost host{kSide, kSide};
+    toolkit::DecodedPicture photograph = testing_support::CodedPhotograph(512);
+    std::array<unsigned, 2> names{};
+    viewer::ViewState state;
+    viewer::DrawingPipeline pipeline{state, host};
+};
+
+TEST_F(DrawingPipeline, AtRestTheCentreShowsThreeQuartersAcrossOnTheHorizon) {
+    pipeline.FullRedraw();
+    const auto px = Centre();
+    EXPECT_NEAR(CodedS(px[0]), 0.75, 0.01);
+    EXPECT_NEAR(CodedT(px[1]), 0.5, 0.01);
+    // Lighting off, white vertices, modulate: the texture's own colours.
+    EXPECT_NEAR(px[2], 128, 1);
+    // Upright and not mirrored: s grows to the right, t upwards.
+    EXPECT_GT(Centre(10, 0)[0], px[0]);
+    EXPECT_GT(Centre(0, -10)[1], px[1]);
+}
+
+TEST_F(DrawingPipeline, QuarterTurnAboutTheVerticalAxisBringsTheSeamToTheCentre) {
+    state.RotationY = 90;
+    pipeline.FullRedraw();
+    const int left = Centre(-3, 0)[0], right = Centre(3, 0)[0];
+    EXPECT_GT(std::abs(left - right), 200) << "s jumps between 1 and 0 at the seam: " << left << " / " << right;
+    EXPECT_NEAR(CodedT(Centre(-3, 0)[1]), 0.5, 0.01);
+}
+
+TEST_F(DrawingPipeline, QuarterTurnAboutXShowsTheNadirWhateverTheTurnAboutY) {
+    for (float y : {0.0f, 45.0f, 90.0f, 200.0f, -720.0f}) {
+        state.RotationX = 90;
+        state.RotationY = y;
+        pipeline.FullRedraw();
+        // Around the pole every direction leads to the photograph's bottom rows. (At
+        // the pole itself the linear filter blends the bottom row with the top row,
+        // its neighbour under repeat wrapping.)
+        for (const auto& [dx, dy] : {std::pair{10, 0}, std::pair{-10, 0}, std::pair{0, 10}, std::pair{0, -10}}) {
+            EXPECT_LT(CodedT(Centre(dx, dy)[1]), 0.1) << "RotationY " << y << " at " << dx << "," << dy;
+        }
+    }
+}
+
+TEST_F(DrawingPipeline, FullRedrawPresentsTwoFramesTheFirstStillUnderTheOldProjection) {
+    std::vector<std::array<std::uint8_t, 4>> frames;
+    host.on_swap = [&] { frames.push_back(Centre()); };
+    pipeline.FullRedraw();
+    ASSERT_EQ(host.swaps, 2);
+    // Under the identity projection the whole sphere lies outside the clip volume.
+    EXPECT_EQ(frames[0], (std::array<std::uint8_t, 4>{0, 0, 0, 255}));
+    EXPECT_NEAR(CodedS(frames[1][0]), 0.75, 0.01);
+
+    GLint mode = 0;
+    glGetIntegerv(GL_MATRIX_MODE, &mode);
+    EXPECT_EQ(mode, GL_PROJECTION);
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    EXPECT_EQ(viewport[2], kSide);
+    EXPECT_EQ(viewport[3], kSide);
+    EXPECT_TRUE(glIsList(viewer::kSceneList));
+}
+
+TEST_F(DrawingPipeline, QuickRedrawReplaysTheListAndChangesOnlyTheModelview) {
+    pipeline.FullRedraw();
+    state.RotationY = -90;  // a quarter turn the other way: s = 0.5 at the centre
+    pipeline.QuickRedraw();
+    EXPECT_EQ(host.swaps, 3);
+    EXPECT_NEAR(CodedS(Centre()[0]), 0.5, 0.01);
+    GLint mode = 0;
+    glGetIntegerv(GL_MATRIX_MODE, &mode);
+    EXPECT_EQ(mode, GL_MODELVIEW);
+
+    // The frame comes from display list 1 as last compiled, not from a new compilation:
+    // with the list gone, a quick redraw draws nothing.
+    glDeleteLists(viewer::kSceneList, 1);
+    glClearColor(1, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    pipeline.QuickRedraw();
+    EXPECT_EQ(Centre(), (std::array<std::uint8_t, 4>{255, 0, 0, 255}));
+    EXPECT_FALSE(glIsList(viewer::kSceneList));
+}
+
+TEST_F(DrawingPipeline, ScaleShrinksTheSphereButTheEyeStaysInside) {
+    // At the smallest scale the radius is 25.7, still around the eye at 18.
+    state.SphereScale = 0.00321f;
+    pipeline.FullRedraw();
+    EXPECT_NEAR(CodedT(Centre()[1]), 0.5, 0.05);
+}
+
+}  // namespace
