@@ -143,42 +143,37 @@ void BM_DecodeOtherPictures(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeOtherPictures)->Unit(benchmark::kMillisecond);
 
-void BM_BitmapRoundTrip(benchmark::State& state) {
-    const auto picture = testing_support::CodedPhotograph(2048);
-    const fs::path folder = TemporaryFolder();
-    fs::create_directories(folder);
-    const fs::path file = folder / viewer::kTemporaryBitmapName;
+// The large photograph's bitmap in the temporary folder, made and removed around a benchmark.
+class BitmapFile : public benchmark::Fixture {
+public:
+    void SetUp(const benchmark::State&) override { fs::create_directories(TemporaryFolder()); }
+    void TearDown(const benchmark::State&) override { fs::remove_all(TemporaryFolder()); }
+
+protected:
+    const toolkit::DecodedPicture picture_ = testing_support::CodedPhotograph(2048);
+    const fs::path file_ = TemporaryFolder() / viewer::kTemporaryBitmapName;
+};
+
+BENCHMARK_DEFINE_F(BitmapFile, RoundTrip)(benchmark::State& state) {
     for (auto _ : state) {
-        toolkit::WriteBitmap24(file, picture);
-        auto read = toolkit::ReadBitmap24(file, picture.bgr.size());
-        benchmark::DoNotOptimize(read.pixels.get());
-        fs::remove(file);
+        toolkit::WriteBitmap24(file_, picture_);
+        benchmark::DoNotOptimize(toolkit::ReadBitmap24(file_, picture_.bgr.size()).pixels.get());
+        fs::remove(file_);
     }
-    fs::remove_all(folder);
-    state.SetBytesProcessed(state.iterations() * picture.bgr.size());
+    state.SetBytesProcessed(state.iterations() * picture_.bgr.size());
 }
-BENCHMARK(BM_BitmapRoundTrip)->Unit(benchmark::kMillisecond);
+BENCHMARK_REGISTER_F(BitmapFile, RoundTrip)->Unit(benchmark::kMillisecond);
 
-void BM_BitmapWrite(benchmark::State& state) {
-    const auto picture = testing_support::CodedPhotograph(2048);
-    const fs::path folder = TemporaryFolder();
-    fs::create_directories(folder);
-    const fs::path file = folder / viewer::kTemporaryBitmapName;
-    for (auto _ : state) toolkit::WriteBitmap24(file, picture);
-    fs::remove_all(folder);
+BENCHMARK_DEFINE_F(BitmapFile, Write)(benchmark::State& state) {
+    for (auto _ : state) toolkit::WriteBitmap24(file_, picture_);
 }
-BENCHMARK(BM_BitmapWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK_REGISTER_F(BitmapFile, Write)->Unit(benchmark::kMillisecond);
 
-void BM_BitmapRead(benchmark::State& state) {
-    const auto picture = testing_support::CodedPhotograph(2048);
-    const fs::path folder = TemporaryFolder();
-    fs::create_directories(folder);
-    const fs::path file = folder / viewer::kTemporaryBitmapName;
-    toolkit::WriteBitmap24(file, picture);
-    for (auto _ : state) benchmark::DoNotOptimize(toolkit::ReadBitmap24(file, picture.bgr.size()).pixels.get());
-    fs::remove_all(folder);
+BENCHMARK_DEFINE_F(BitmapFile, Read)(benchmark::State& state) {
+    toolkit::WriteBitmap24(file_, picture_);
+    for (auto _ : state) benchmark::DoNotOptimize(toolkit::ReadBitmap24(file_, picture_.bgr.size()).pixels.get());
 }
-BENCHMARK(BM_BitmapRead)->Unit(benchmark::kMillisecond);
+BENCHMARK_REGISTER_F(BitmapFile, Read)->Unit(benchmark::kMillisecond);
 
 void BM_CopyInMemory(benchmark::State& state) {
     const auto picture = testing_support::CodedPhotograph(2048);
@@ -230,7 +225,7 @@ protected:
     std::unique_ptr<viewer::DrawingPipeline> pipeline_;
 };
 
-BENCHMARK_F(Redraw, Quick)(benchmark::State& state) {
+BENCHMARK_DEFINE_F(Redraw, Quick)(benchmark::State& state) {
     for (auto _ : state) {
         state_.RotationY += 1;
         pipeline_->QuickRedraw();
@@ -239,7 +234,7 @@ BENCHMARK_F(Redraw, Quick)(benchmark::State& state) {
 }
 BENCHMARK_REGISTER_F(Redraw, Quick)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_F(Redraw, Full)(benchmark::State& state) {
+BENCHMARK_DEFINE_F(Redraw, Full)(benchmark::State& state) {
     for (auto _ : state) {
         state_.FieldOfView = state_.FieldOfView == 100 ? 101 : 100;
         pipeline_->FullRedraw();
