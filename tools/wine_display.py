@@ -153,10 +153,11 @@ class WinePrefix:
                                 f"{out.read().decode(errors='replace')[-2000:]}")
 
     def start(self, program, *args, log_path=os.devnull):
-        """Starts a Windows program; the Popen's pid is the program's own process."""
+        """Starts a Windows program; the Popen's pid is the program's own process. It gets a session
+        of its own, so a Ctrl-C in the terminal reaches only the script, which can close it in order."""
         with open(log_path, "ab") as log:
             return subprocess.Popen(["wine", str(program), *args], env=self.env, stdin=subprocess.DEVNULL,
-                                    stdout=log, stderr=log, preexec_fn=_die_with_parent)
+                                    stdout=log, stderr=log, preexec_fn=_die_with_parent, start_new_session=True)
 
     def run(self, program, *args, timeout=30):
         """Runs a Windows program to its end; returns (exit code, standard output as text)."""

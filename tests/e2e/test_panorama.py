@@ -11,7 +11,7 @@ FIELD_OF_VIEW_DEGREES = 100  # vertical, at rest
 SAMPLE_RADIUS = 3            # screen pixels around each point, averaged
 COLOUR_TOLERANCE = 10        # per channel, 0 to 255: two JPEG decoders, linear filtering, rounding
 NOTICE_WIDTH, NOTICE_HEIGHT = 610, 80
-NOTICE_TOLERANCE = 8         # mean absolute difference per sample
+NOTICE_TOLERANCE = 5         # mean absolute difference per sample; one pixel off gives 15 or more
 
 
 def texture_point(dx, dy_up, surface_height):

@@ -63,7 +63,7 @@ std::optional<HWND> WaitForWindow(const Arguments& args) {
     const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(timeout);
     for (;;) {
         for (const HWND hwnd : MatchingWindows(args)) {
-            if (!Text(args, L"visible") || IsWindowVisible(hwnd)) return hwnd;
+            if (Number(args, L"visible").value_or(0) == 0 || IsWindowVisible(hwnd)) return hwnd;
         }
         if (GetTickCount64() >= deadline) return std::nullopt;
         Sleep(kPollMilliseconds);
