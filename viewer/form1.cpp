@@ -71,6 +71,16 @@ Form1::Form1()
       Foto_Buyuk(Picture1, Box(0, 0, 217, 153, true, false, IDR_PHOTOGRAPH_LARGE)),
       Label1(*this, KeyHint()) {
     Picture1.OnPaint = [this] { pipeline_.PaintRoutine(); };
+    Timer2.OnTimer = [this] { Timer2_Timer(); };
+}
+
+// Five seconds after the window is loaded the notice has been read: hide it for good.
+void Form1::Timer2_Timer() {
+    Foto_Orta_Mesaj.SetVisible(false);
+    Foto_Dusuk_Mesaj.SetVisible(false);
+    Timer2.SetEnabled(false);
+    Timer1.SetEnabled(true);
+    Picture1.SetFocus();
 }
 
 void Form1::Form_Load() {

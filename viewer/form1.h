@@ -30,6 +30,7 @@ private:
     void Form_Unload(int& cancel) override;
     void Form_Terminate() override;
     [[noreturn]] void StopViewer();
+    void Timer2_Timer();
 
     void SwapSurfaceBuffers() override;
     float SurfaceScaleWidth() override;

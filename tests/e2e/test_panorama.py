@@ -5,12 +5,13 @@ import math
 import time
 import unittest
 
-from harness import SCREEN_HEIGHT, SCREEN_WIDTH, START_SECONDS, RunningViewerTestCase, WineTestCase
+from harness import SCREEN_HEIGHT, SCREEN_WIDTH, START_SECONDS, RunningViewerTestCase, WineTestCase, wait_until
 
 FIELD_OF_VIEW_DEGREES = 100  # vertical, at rest
 SAMPLE_RADIUS = 3            # screen pixels around each point, averaged
 COLOUR_TOLERANCE = 10        # per channel, 0 to 255: two JPEG decoders, linear filtering, rounding
 NOTICE_WIDTH, NOTICE_HEIGHT = 610, 80
+NOTICE_SECONDS = 5          # the notice's time on screen
 NOTICE_TOLERANCE = 5         # mean absolute difference per sample; one pixel off gives 15 or more
 
 
@@ -100,6 +101,23 @@ class MediumNotice(WineTestCase):
             self.assertLess(time.monotonic(), deadline,
                             f"the screen did not show the notice picture within {START_SECONDS} s (mean "
                             f"difference {difference:.1f}); see {self.places.logs / 'notice_root.png'}")
+        self.close_viewer(process, viewer["hwnd"])
+
+    def test_notices_hide_about_five_seconds_after_the_start(self):
+        process = self.start_saver("/S")
+        viewer = self.wait_for_viewer()
+        started = time.monotonic()
+
+        def visible_notices():
+            return [w for w in self.probe("children", hwnd=viewer["hwnd"]) if w["visible"] and
+                    (w["rect"][2] - w["rect"][0], w["rect"][3] - w["rect"][1]) == (NOTICE_WIDTH, NOTICE_HEIGHT)]
+
+        self.assertEqual(len(visible_notices()), 1)
+        # The window shows a moment after the notice's time begins (at the window's load).
+        hidden_after = wait_until(lambda: not visible_notices() and time.monotonic() - started,
+                                  NOTICE_SECONDS + 10, "both notices hidden")
+        self.assertGreater(hidden_after, NOTICE_SECONDS - 2, "the notice hid too early")
+        self.assertIsNone(process.poll(), "the viewer ended with its notice")
         self.close_viewer(process, viewer["hwnd"])
 
 
