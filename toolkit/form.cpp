@@ -75,7 +75,9 @@ void Form::Unload() {
     Form_Unload(cancel);
     if (cancel != 0) return;
     for (Timer* timer : timers_) timer->Stop();
+    unloading_ = true;
     DestroyWindow(window_);
+    unloading_ = false;
 }
 
 void Form::Move(float left, float top, float width, float height) {
@@ -156,8 +158,10 @@ LRESULT Form::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
                 RaiseActivate();
             }
         } else {
+            // Destroying the active form hands activation on; the form being unloaded
+            // has had its Unload and raises nothing more but Terminate.
             Form* other = LoadedFormOf(reinterpret_cast<HWND>(lp));
-            if (other && other != this) Form_Deactivate();
+            if (other && other != this && !unloading_) Form_Deactivate();
         }
         break;  // the default handling gives the window the focus
     case WM_TIMER:

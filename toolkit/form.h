@@ -74,6 +74,7 @@ private:
     bool showing_ = false;           // inside Show: Activate waits for the first Resize
     bool activate_pending_ = false;
     bool resized_while_showing_ = false;
+    bool unloading_ = false;         // inside Unload's destruction: no Deactivate after Unload
 };
 
 }  // namespace toolkit
