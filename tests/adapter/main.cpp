@@ -1,0 +1,17 @@
+// toolkit_tests: the window toolkit's adapter tests; started with kOtherProgramSwitch it is
+// instead the other program that the activation tests switch to.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cwchar>
+
+#include "tests/adapter/other_program.h"
+
+int wmain(int argc, wchar_t** argv) {
+    if (argc == 3 && std::wcscmp(argv[1], adapter_test::kOtherProgramSwitch) == 0) {
+        return adapter_test::RunOtherProgram(argv[2]);
+    }
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
