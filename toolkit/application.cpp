@@ -24,10 +24,6 @@ std::vector<Form*>& FormObjects() {
 Form* active_form = nullptr;
 bool task_visible = true;
 
-LRESULT CALLBACK ApplicationWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    return DefWindowProcW(hwnd, msg, wp, lp);
-}
-
 }  // namespace
 
 HINSTANCE Instance() { return GetModuleHandleW(nullptr); }
@@ -35,7 +31,7 @@ HINSTANCE Instance() { return GetModuleHandleW(nullptr); }
 HWND ApplicationWindow() {
     static HWND window = [] {
         WNDCLASSW wc = {};
-        wc.lpfnWndProc = ApplicationWindowProc;
+        wc.lpfnWndProc = DefWindowProcW;
         wc.hInstance = Instance();
         wc.lpszClassName = L"SaranthApplication";
         RegisterClassW(&wc);
@@ -62,7 +58,6 @@ void RegisterUnloaded(Form& form) {
     auto& forms = LoadedForms();
     forms.erase(std::remove(forms.begin(), forms.end(), &form), forms.end());
     if (active_form == &form) active_form = nullptr;
-    if (forms.empty()) PostQuitMessage(0);
 }
 
 Form* LoadedFormOf(HWND window) {
@@ -77,8 +72,9 @@ void SetActiveForm(Form* form) { active_form = form; }
 
 void RunMessageLoop() {
     if (LoadedForms().empty()) return;
+    // A form unloads inside the dispatch of some message: the loop looks again after each.
     MSG msg;
-    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    while (!LoadedForms().empty() && GetMessageW(&msg, nullptr, 0, 0) > 0) {
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }

@@ -96,7 +96,6 @@ TEST_F(MessageLoopTest, RunsWhileAFormIsLoadedThenRaisesTerminateForEachFormThat
     RecordingForm& never = MakeForm("Never", FormAt(340, 240, 300, 200));
     earlier.Show();
     earlier.Unload();
-    PumpPending();  // the quit that this first "no form loaded" posted
     // The shown form closes first; the hidden one unloads itself from its own timer once the
     // shown one is gone, so the loop has to go on after the first unload.
     toolkit::Timer& last = MakeTimer(hidden, 10, true);
