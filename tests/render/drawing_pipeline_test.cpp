@@ -30,10 +30,14 @@ protected:
         state.FieldOfView = 100;
         state.SphereScale = 0.6f;
         viewer::SetDrawingState();
-        const fs::path folder = fs::temp_directory_path() / "saranth-render-kelvaro";
+        // A folder of each test's own: ctest runs the tests side by side.
+        folder = fs::temp_directory_path() /
+                 ("saranth-render-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(folder);
-        viewer::LoadGLTextures({photograph, photograph}, host, folder, names);
+        fs::create_directories(folder);
+        viewer::LoadGLTextures({photograph, photograph}, host, folder / "kelvaro", names);
     }
+    void TearDown() override { fs::remove_all(folder); }
 
     std::array<std::uint8_t, 4> Centre(int dx = 0, int dy = 0) const { return context.PixelAt(kCentre + dx, kCentre + dy); }
 
@@ -41,6 +45,7 @@ protected:
     testing_support::RecordingViewerHost host{kSide, kSide};
     toolkit::DecodedPicture photograph = testing_support::CodedPhotograph(512);
     std::array<unsigned, 2> names{};
+    fs::path folder;
     viewer::ViewState state;
     viewer::DrawingPipeline pipeline{state, host};
 };
