@@ -4,6 +4,7 @@
 #include "toolkit/embedded_picture.h"
 #include "toolkit/screen.h"
 #include "toolkit/timer.h"
+#include "toolkit/window_trampoline.h"
 
 namespace toolkit {
 
@@ -24,7 +25,7 @@ void Form::Load() {
     if (Loaded()) return;
     static const ATOM registered = [] {
         WNDCLASSW wc = {};
-        wc.lpfnWndProc = WindowProc;
+        wc.lpfnWndProc = WindowTrampoline<Form>;
         wc.hInstance = Instance();
         wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
         wc.lpszClassName = kClassName;
@@ -184,17 +185,6 @@ LRESULT Form::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
         break;
     }
     return DefWindowProcW(hwnd, msg, wp, lp);
-}
-
-LRESULT CALLBACK Form::WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    if (msg == WM_NCCREATE) {
-        auto* form = static_cast<Form*>(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams);
-        form->window_ = hwnd;
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
-    }
-    auto* form = reinterpret_cast<Form*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (!form) return DefWindowProcW(hwnd, msg, wp, lp);
-    return form->HandleMessage(msg, wp, lp);
 }
 
 }  // namespace toolkit

@@ -66,7 +66,8 @@ private:
     void RaiseActivate();
     LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
     void PaintWindow();
-    static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+    template <typename T>
+    friend LRESULT CALLBACK WindowTrampoline(HWND, UINT, WPARAM, LPARAM);
 
     FormSettings settings_;
     HWND window_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "toolkit/application.h"
 #include "toolkit/embedded_picture.h"
+#include "toolkit/window_trampoline.h"
 
 namespace toolkit {
 
@@ -63,7 +64,7 @@ void PictureBox::Create() {
     static const ATOM registered = [] {
         WNDCLASSW wc = {};
         wc.style = CS_OWNDC;
-        wc.lpfnWndProc = WindowProc;
+        wc.lpfnWndProc = WindowTrampoline<PictureBox>;
         wc.hInstance = Instance();
         wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
         wc.lpszClassName = kClassName;
@@ -159,17 +160,6 @@ LRESULT PictureBox::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
         break;
     }
     return DefWindowProcW(hwnd, msg, wp, lp);
-}
-
-LRESULT CALLBACK PictureBox::WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    if (msg == WM_NCCREATE) {
-        auto* box = static_cast<PictureBox*>(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams);
-        box->window_ = hwnd;
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(box));
-    }
-    auto* box = reinterpret_cast<PictureBox*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (!box) return DefWindowProcW(hwnd, msg, wp, lp);
-    return box->HandleMessage(msg, wp, lp);
 }
 
 }  // namespace toolkit

@@ -57,7 +57,8 @@ private:
     void Place();
     LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
     void PaintWindow();
-    static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+    template <typename T>
+    friend LRESULT CALLBACK WindowTrampoline(HWND, UINT, WPARAM, LPARAM);
 
     Container& container_;
     PictureBoxSettings settings_;
