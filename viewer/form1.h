@@ -29,13 +29,13 @@ private:
     void Form_Deactivate() override;
     void Form_Unload(int& cancel) override;
     void Form_Terminate() override;
-    [[noreturn]] void StopViewer();
     void Timer2_Timer();
 
     void SwapSurfaceBuffers() override;
     float SurfaceScaleWidth() override;
     float SurfaceScaleHeight() override;
     void ShowNotice(NoticePicture notice) override;
+    [[noreturn]] void StopViewer() override;
 
     ViewState state_;
     DrawingPipeline pipeline_{state_, *this};

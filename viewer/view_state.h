@@ -17,6 +17,7 @@ struct ViewState {
     float LookAtX = 0.0f;
     float LookAtY = 0.0f;
     float LookAtZ = 0.0f;
+    std::int32_t TourTick = 0;  // ticks of the tour since the last key or mouse input
 };
 
 }  // namespace viewer

@@ -12,6 +12,8 @@ struct ViewerHost {
     virtual float SurfaceScaleWidth() = 0;  // Picture1's size in pixels
     virtual float SurfaceScaleHeight() = 0;
     virtual void ShowNotice(NoticePicture notice) = 0;
+    // The orderly end of the viewer: hook taken away, cursor shown, process ended.
+    [[noreturn]] virtual void StopViewer() = 0;
 
 protected:
     ~ViewerHost() = default;

@@ -8,6 +8,9 @@
 
 namespace testing_support {
 
+// What StopViewer throws in place of ending the process.
+struct ViewerStopped {};
+
 class RecordingViewerHost final : public viewer::ViewerHost {
 public:
     RecordingViewerHost(float width = 0, float height = 0) : width_(width), height_(height) {}
@@ -19,8 +22,13 @@ public:
     float SurfaceScaleWidth() override { return width_; }
     float SurfaceScaleHeight() override { return height_; }
     void ShowNotice(viewer::NoticePicture notice) override { notices.push_back(notice); }
+    [[noreturn]] void StopViewer() override {
+        ++stops;
+        throw ViewerStopped{};
+    }
 
     int swaps = 0;
+    int stops = 0;
     std::function<void()> on_swap;  // sees each presented frame
     std::vector<viewer::NoticePicture> notices;
 
