@@ -10,6 +10,7 @@
 #include "toolkit/application.h"
 #include "toolkit/runtime_error_report.h"
 #include "toolkit/screen.h"
+#include "toolkit/system_library.h"
 #include "toolkit/vb_numeric.h"
 #include "viewer/form1.h"
 
@@ -37,7 +38,7 @@ void ChangePassword() {
     // NOTE: current systems may lack the old password functions; without them the
     // change does nothing, as a cancelled dialog would.
     using PwdChangePasswordA = DWORD(WINAPI*)(LPCSTR, HWND, DWORD, LPVOID);
-    const HMODULE mpr = LoadLibraryA("mpr");
+    const HMODULE mpr = toolkit::LoadSystemLibrary(L"mpr.dll");
     if (!mpr) return;
     const auto change = reinterpret_cast<PwdChangePasswordA>(
         reinterpret_cast<void*>(GetProcAddress(mpr, "PwdChangePasswordA")));
