@@ -157,7 +157,7 @@ protected:
 BENCHMARK_DEFINE_F(BitmapFile, RoundTrip)(benchmark::State& state) {
     for (auto _ : state) {
         toolkit::WriteBitmap24(file_, picture_);
-        benchmark::DoNotOptimize(toolkit::ReadBitmap24(file_, picture_.bgr.size()).pixels.get());
+        benchmark::DoNotOptimize(toolkit::ReadBitmap24(file_, picture_.width, picture_.height).pixels.get());
         fs::remove(file_);
     }
     state.SetBytesProcessed(state.iterations() * picture_.bgr.size());
@@ -171,7 +171,7 @@ BENCHMARK_REGISTER_F(BitmapFile, Write)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_DEFINE_F(BitmapFile, Read)(benchmark::State& state) {
     toolkit::WriteBitmap24(file_, picture_);
-    for (auto _ : state) benchmark::DoNotOptimize(toolkit::ReadBitmap24(file_, picture_.bgr.size()).pixels.get());
+    for (auto _ : state) benchmark::DoNotOptimize(toolkit::ReadBitmap24(file_, picture_.width, picture_.height).pixels.get());
 }
 BENCHMARK_REGISTER_F(BitmapFile, Read)->Unit(benchmark::kMillisecond);
 

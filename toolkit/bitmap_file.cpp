@@ -57,7 +57,7 @@ BitmapHeaders ParseBitmapHeaders(const std::uint8_t (&b)[kBitmapHeadersSize]) {
     return h;
 }
 
-BitmapPixels ReadBitmap24(const std::filesystem::path& path, std::size_t max_pixel_bytes) {
+BitmapPixels ReadBitmap24(const std::filesystem::path& path, int width, int height) {
     BitmapPixels result;
     const std::unique_ptr<std::FILE, FileCloser> in(Open(path, false));
     std::uint8_t header[kBitmapHeadersSize] = {};
@@ -65,9 +65,8 @@ BitmapPixels ReadBitmap24(const std::filesystem::path& path, std::size_t max_pix
     result.headers = ParseBitmapHeaders(header);
 
     const BitmapHeaders& h = result.headers;
-    if (h.bit_count != 24 || h.width <= 0 || h.height <= 0) return result;
-    const std::uint64_t length = std::uint64_t{static_cast<std::uint32_t>(h.width)} * h.height * 3;
-    if (length > max_pixel_bytes) return result;
+    if (h.bit_count != 24 || h.width != width || h.height != height || width <= 0 || height <= 0) return result;
+    const std::uint64_t length = std::uint64_t{static_cast<std::uint32_t>(width)} * static_cast<std::uint32_t>(height) * 3;
     // calloc: the buffer starts all 0 without a pass over its megabytes when the system
     // hands out fresh zeroed pages.
     result.pixels.reset(static_cast<std::uint8_t*>(std::calloc(static_cast<std::size_t>(length), 1)));

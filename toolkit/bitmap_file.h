@@ -51,10 +51,11 @@ struct BitmapPixels {
 
 // Reads the 54 header bytes, then the pixel array from offset 54 with one read into one
 // buffer of width * height * 3 bytes. What the file does not hold stays 0: header
-// fields and the end of a short pixel array alike. No pixels when the headers are not
-// those of a 24-bit picture of at most max_pixel_bytes, so that an altered header can
-// neither ask for a huge buffer nor make a reader of the buffer go past its end.
-BitmapPixels ReadBitmap24(const std::filesystem::path& path, std::size_t max_pixel_bytes);
+// fields and the end of a short pixel array alike. No pixels unless the headers give 24
+// bits and exactly the width and height that were written: a header altered in between
+// could otherwise ask for a huge buffer, or for rows that OpenGL, which pads them to 4
+// bytes, would read past the buffer's end (1023 x 1025 holds fewer pixels than 1024 x 1024).
+BitmapPixels ReadBitmap24(const std::filesystem::path& path, int width, int height);
 
 // Writes the picture as a 24-bit bottom-up bitmap. False when the file cannot be
 // written whole (a partly written file may be left behind).

@@ -1,5 +1,6 @@
 #include "viewer/gl_inicializace.h"
 
+#include <cstddef>
 #include <cstring>
 
 #include "toolkit/application.h"
@@ -11,6 +12,22 @@
 namespace GLinicializace {
 
 static_assert(sizeof(PIXELFORMATDESCRIPTOR) == viewer::kPixelFormatDescriptorSize);
+
+// The request's bytes go into the platform's structure as they are: each field must lie
+// where the platform has it, with its width.
+#define SARANTH_SAME_FIELD(member, field)                                              \
+    static_assert(offsetof(PIXELFORMATDESCRIPTOR, member) == viewer::field.offset && \
+                  sizeof(PIXELFORMATDESCRIPTOR::member) == viewer::field.size)
+SARANTH_SAME_FIELD(nSize, kFieldSize);
+SARANTH_SAME_FIELD(nVersion, kFieldVersion);
+SARANTH_SAME_FIELD(dwFlags, kFieldFlags);
+SARANTH_SAME_FIELD(iPixelType, kFieldPixelType);
+SARANTH_SAME_FIELD(cColorBits, kFieldColorBits);
+SARANTH_SAME_FIELD(cDepthBits, kFieldDepthBits);
+SARANTH_SAME_FIELD(iLayerType, kFieldLayerType);
+#undef SARANTH_SAME_FIELD
+static_assert(PFD_DOUBLEBUFFER == viewer::kPfdDoubleBuffer && PFD_SUPPORT_OPENGL == viewer::kPfdSupportOpenGL &&
+              PFD_NEED_PALETTE == viewer::kPfdNeedPalette && PFD_TYPE_RGBA == 0 && PFD_MAIN_PLANE == 0);
 
 void SetupPixelFormat(HDC dc) {
     PIXELFORMATDESCRIPTOR descriptor;

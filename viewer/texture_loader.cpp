@@ -1,5 +1,6 @@
 #include "viewer/texture_loader.h"
 
+#include <cstddef>
 #include <system_error>
 
 #include "toolkit/bitmap_file.h"
@@ -55,7 +56,7 @@ bool LoadTextureThroughBitmap(int largest_texture_size, const Photographs& photo
     toolkit::WriteBitmap24(file, chosen);
     host.ShowNotice(small ? NoticePicture::LowQuality : NoticePicture::MediumQuality);
 
-    toolkit::BitmapPixels read_back = toolkit::ReadBitmap24(file, chosen.bgr.size());
+    toolkit::BitmapPixels read_back = toolkit::ReadBitmap24(file, chosen.width, chosen.height);
 
     TextureNames = {0, 0};
     glGenTextures(1, &TextureNames[0]);
@@ -67,6 +68,12 @@ bool LoadTextureThroughBitmap(int largest_texture_size, const Photographs& photo
     if (read_back.pixels) {
         glTexImage2D(GL_TEXTURE_2D, 0, 3, read_back.headers.width, read_back.headers.height, 0, GL_BGR_EXT,
                      GL_UNSIGNED_BYTE, read_back.pixels.get());
+    } else if (chosen.bgr.size() == std::size_t(chosen.width) * chosen.height * 3) {
+        // The file could not be written or read back (C:\kelvaro a file, tarvelin.com a
+        // folder, a full disk): the photograph is decoded in memory all the same, in the
+        // file's row and byte order, so the panorama shows rather than a white sphere.
+        glTexImage2D(GL_TEXTURE_2D, 0, 3, chosen.width, chosen.height, 0, GL_BGR_EXT, GL_UNSIGNED_BYTE,
+                     chosen.bgr.data());
     }
 
     DeleteFileQuietly(file);

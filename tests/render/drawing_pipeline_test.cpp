@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 #include <filesystem>
@@ -22,6 +23,7 @@ using testing_support::CodedT;
 
 constexpr int kSide = 101;  // odd: the centre pixel's centre is the view's centre
 constexpr int kCentre = kSide / 2;
+constexpr double kPi = 3.14159265358979323846;
 
 class DrawingPipeline : public ::testing::Test {
 protected:
@@ -123,11 +125,33 @@ TEST_F(DrawingPipeline, QuickRedrawReplaysTheListAndChangesOnlyTheModelview) {
     EXPECT_FALSE(glIsList(viewer::kSceneList));
 }
 
+// The longitude, as texture s, where a ray from the eye (0, 0, 18) through the surface
+// pixel dx right of the centre meets a sphere of that radius about the origin.
+double SeenS(int dx, double radius) {
+    const double focal = (kSide / 2.0) / std::tan(50.0 * kPi / 180.0);  // half of the 100 degrees
+    const double x = dx, z = -focal, eye_z = 18;
+    // |(k x, 0, eye_z + k z)| = radius, the far root.
+    const double a = x * x + z * z, b = 2 * eye_z * z, c = eye_z * eye_z - radius * radius;
+    const double k = (-b + std::sqrt(b * b - 4 * a * c)) / (2 * a);
+    const double longitude = std::atan2(eye_z + k * z, k * x);
+    return (longitude < 0 ? longitude + 2 * kPi : longitude) / (2 * kPi);
+}
+
 TEST_F(DrawingPipeline, ScaleShrinksTheSphereButTheEyeStaysInside) {
-    // At the smallest scale the radius is 25.7, still around the eye at 18.
+    // At the smallest scale the radius is 25.7, still around the eye at 18: the centre
+    // still shows the horizon, but off the centre the eye's distance from the sphere's
+    // centre shows, where on a sphere of radius 4800 it would not.
     state.SphereScale = 0.00321f;
     pipeline.FullRedraw();
     EXPECT_NEAR(CodedT(Centre()[1]), 0.5, 0.05);
+    constexpr int kDx = 40;
+    const double small = SeenS(kDx, 8000 * 0.00321), large = SeenS(kDx, 8000 * 0.6);
+    ASSERT_GT(small - large, 0.05) << "the two scales must look different here";
+    EXPECT_NEAR(CodedS(Centre(kDx, 0)[0]), small, 0.015);
+
+    state.SphereScale = 0.6f;
+    pipeline.QuickRedraw();
+    EXPECT_NEAR(CodedS(Centre(kDx, 0)[0]), large, 0.015);
 }
 
 }  // namespace

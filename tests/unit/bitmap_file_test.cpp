@@ -50,7 +50,7 @@ TEST_F(BitmapFile, PhotographSizesGiveTheExpectedFileLengths) {
         const fs::path file = folder / "tarvelin.com";
         ASSERT_TRUE(toolkit::WriteBitmap24(file, CodedPicture(c.side, c.side)));
         EXPECT_EQ(fs::file_size(file), c.file);
-        const auto pixels = toolkit::ReadBitmap24(file, std::size_t(c.side) * c.side * 3);
+        const auto pixels = toolkit::ReadBitmap24(file, c.side, c.side);
         EXPECT_EQ(pixels.headers.width, c.side);
         EXPECT_EQ(pixels.headers.height, c.side);
         EXPECT_EQ(pixels.headers.file_size, c.file);
@@ -97,7 +97,7 @@ TEST_F(BitmapFile, ReadBackIsTheWrittenPixelArray) {
     const auto picture = CodedPicture(64, 32);
     const fs::path file = folder / "round.bmp";
     ASSERT_TRUE(toolkit::WriteBitmap24(file, picture));
-    const auto read = toolkit::ReadBitmap24(file, picture.bgr.size());
+    const auto read = toolkit::ReadBitmap24(file, picture.width, picture.height);
     ASSERT_TRUE(read.pixels);
     const auto bytes = Bytes(file);
     EXPECT_TRUE(std::equal(bytes.begin() + 54, bytes.end(), read.pixels.get()));
@@ -108,7 +108,7 @@ TEST_F(BitmapFile, ShortFileLeavesZerosAtTheEndOfTheBuffer) {
     const fs::path file = folder / "short.bmp";
     ASSERT_TRUE(toolkit::WriteBitmap24(file, picture));
     fs::resize_file(file, 54 + 100);
-    const auto read = toolkit::ReadBitmap24(file, picture.bgr.size());
+    const auto read = toolkit::ReadBitmap24(file, picture.width, picture.height);
     ASSERT_TRUE(read.pixels);
     const auto bytes = Bytes(file);
     EXPECT_TRUE(std::equal(bytes.begin() + 54, bytes.end(), read.pixels.get()));
@@ -116,22 +116,27 @@ TEST_F(BitmapFile, ShortFileLeavesZerosAtTheEndOfTheBuffer) {
 }
 
 TEST_F(BitmapFile, MissingFileReadsAsZeroHeadersAndNoPixels) {
-    const auto read = toolkit::ReadBitmap24(folder / "absent.bmp", 1 << 20);
+    const auto read = toolkit::ReadBitmap24(folder / "absent.bmp", 16, 16);
     EXPECT_EQ(read.headers.width, 0);
     EXPECT_EQ(read.headers.bit_count, 0);
     EXPECT_FALSE(read.pixels);
 }
 
 TEST_F(BitmapFile, HeadersThatDoNotFitGiveNoPixels) {
-    struct Patch { const char* what; std::size_t offset; std::uint32_t value; int bytes; };
+    struct Field { std::size_t offset; std::uint32_t value; int bytes; };
+    struct Patch { const char* what; std::vector<Field> fields; };
     const Patch patches[] = {
-        {"32 bits per pixel", 28, 32, 2},
-        {"8 bits per pixel", 28, 8, 2},
-        {"negative height (top-down)", 22, 0xFFFFFFF0u, 4},
-        {"zero width", 18, 0, 4},
-        {"width beyond the written picture", 18, 0x7FFFFFFF, 4},
-        {"height beyond the written picture", 22, 17, 4},
-        {"product overflowing 32 bits", 18, 0x10000, 4},
+        {"32 bits per pixel", {{28, 32, 2}}},
+        {"8 bits per pixel", {{28, 8, 2}}},
+        {"negative height (top-down)", {{22, 0xFFFFFFF0u, 4}}},
+        {"zero width", {{18, 0, 4}}},
+        {"width beyond the written picture", {{18, 0x7FFFFFFF, 4}}},
+        {"height beyond the written picture", {{22, 17, 4}}},
+        {"product overflowing 32 bits", {{18, 0x10000, 4}, {22, 0x10000, 4}}},
+        // Fewer pixels than written, but rows of 45 bytes that a reader padding rows to
+        // 4 bytes would take as 48: its last row would end past the buffer.
+        {"15 x 17, fewer pixels in longer padded rows", {{18, 15, 4}, {22, 17, 4}}},
+        {"narrower and shorter", {{18, 8, 4}, {22, 8, 4}}},
     };
     const auto picture = CodedPicture(16, 16);
     for (const Patch& p : patches) {
@@ -139,14 +144,12 @@ TEST_F(BitmapFile, HeadersThatDoNotFitGiveNoPixels) {
         ASSERT_TRUE(toolkit::WriteBitmap24(file, picture));
         {
             std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
-            f.seekp(static_cast<std::streamoff>(p.offset));
-            for (int i = 0; i < p.bytes; ++i) f.put(static_cast<char>(p.value >> (8 * i)));
-            if (p.offset == 18 && p.value == 0x10000) {  // 65536 x 65536 x 3 wraps in 32 bits
-                f.seekp(22);
-                for (int i = 0; i < 4; ++i) f.put(static_cast<char>(0x10000u >> (8 * i)));
+            for (const Field& field : p.fields) {
+                f.seekp(static_cast<std::streamoff>(field.offset));
+                for (int i = 0; i < field.bytes; ++i) f.put(static_cast<char>(field.value >> (8 * i)));
             }
         }
-        EXPECT_FALSE(toolkit::ReadBitmap24(file, picture.bgr.size()).pixels) << p.what;
+        EXPECT_FALSE(toolkit::ReadBitmap24(file, picture.width, picture.height).pixels) << p.what;
     }
 }
 

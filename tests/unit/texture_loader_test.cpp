@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "tests/support/osmesa_context.h"
 #include "tests/support/recording_viewer_host.h"
+#include "tests/support/reported_texture_size.h"
 #include "viewer/gl_headers.h"
 
 namespace {
@@ -30,6 +34,14 @@ GLint BoundTextureWidth() {
     GLint width = -1;
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
     return width;
+}
+
+// Blue, green and red of the bound texture's bottom-left texel.
+std::array<int, 3> FirstTexelBgr(int side) {
+    std::vector<std::uint8_t> rgb(std::size_t(side) * side * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    return {rgb[2], rgb[1], rgb[0]};
 }
 
 class TextureLoader : public ::testing::Test {
@@ -112,30 +124,40 @@ TEST_F(TextureLoader, FolderLeftOverWithAnotherFileStaysWithoutTheBitmap) {
     EXPECT_FALSE(fs::exists(folder / viewer::kTemporaryBitmapName));
 }
 
-TEST_F(TextureLoader, FolderThatCannotBeMadeLeavesTheTextureWithoutImage) {
+TEST_F(TextureLoader, FolderThatCannotBeMadeUploadsTheDecodedPhotograph) {
     std::ofstream(root / "a-file") << "not a folder";
     folder = root / "a-file" / "kelvaro";
     EXPECT_TRUE(Load(2048));
-    EXPECT_EQ(BoundTextureWidth(), 0);
+    EXPECT_EQ(BoundTextureWidth(), 2048);
+    EXPECT_EQ(FirstTexelBgr(2048), (std::array<int, 3>{40, 50, 60}));
     EXPECT_EQ(host.notices, std::vector<NoticePicture>{NoticePicture::MediumQuality});
     EXPECT_NE(names[0], 0u);
+    std::ifstream kept(root / "a-file");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "not a folder");
 }
 
-TEST_F(TextureLoader, FileThatCannotBeWrittenLeavesTheTextureWithoutImage) {
+TEST_F(TextureLoader, FileThatCannotBeWrittenUploadsTheDecodedPhotograph) {
     fs::create_directories(folder / viewer::kTemporaryBitmapName);  // a folder where the file should go
     EXPECT_TRUE(Load(1024));
-    EXPECT_EQ(BoundTextureWidth(), 0);
+    EXPECT_EQ(BoundTextureWidth(), 1024);
+    EXPECT_EQ(FirstTexelBgr(1024), (std::array<int, 3>{10, 20, 30}));
     EXPECT_EQ(host.notices, std::vector<NoticePicture>{NoticePicture::LowQuality});
     EXPECT_TRUE(fs::is_directory(folder / viewer::kTemporaryBitmapName)) << "nothing of anyone else's is removed";
 }
 
 TEST_F(TextureLoader, AsksOpenGLForTheLargestTextureSize) {
-    GLint largest = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
-    ASSERT_NE(largest, 1024) << "this check needs a Mesa whose limit is not 1024";
-    EXPECT_TRUE(viewer::LoadGLTextures({*small_, *large_}, host, folder, names));
-    EXPECT_EQ(BoundTextureWidth(), 2048);
-    EXPECT_EQ(host.notices, std::vector<NoticePicture>{NoticePicture::MediumQuality});
+    const struct { int reported; GLint texture_side; NoticePicture notice; } cases[] = {
+        {1024, 1024, NoticePicture::LowQuality},
+        {4096, 2048, NoticePicture::MediumQuality},
+    };
+    for (const auto& c : cases) {
+        host.notices.clear();
+        const testing_support::ReportedLargestTextureSize reported(c.reported);
+        EXPECT_TRUE(viewer::LoadGLTextures({*small_, *large_}, host, folder, names));
+        EXPECT_EQ(reported.Queries(), 1) << c.reported;
+        EXPECT_EQ(BoundTextureWidth(), c.texture_side) << c.reported;
+        EXPECT_EQ(host.notices, std::vector<NoticePicture>{c.notice}) << c.reported;
+    }
 }
 
 }  // namespace
