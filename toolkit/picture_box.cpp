@@ -136,13 +136,16 @@ LRESULT PictureBox::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
         PaintWindow();
         return 0;
     case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-        // NOTE: F10 and Alt combinations arrive as WM_SYSKEYDOWN; they are ordinary
-        // keys here and must not open the system menu.
         if (OnKeyDown) {
             OnKeyDown(static_cast<int>(wp), ShiftState());
             return 0;
         }
+        break;
+    case WM_SYSKEYDOWN:
+        // NOTE: F10 and Alt combinations arrive as WM_SYSKEYDOWN; KeyDown sees them like
+        // any key, and the default handling still follows, so that Alt+F4 and Alt+Space
+        // keep working over the picture.
+        if (OnKeyDown) OnKeyDown(static_cast<int>(wp), ShiftState());
         break;
     case WM_MOUSEMOVE:
         if (OnMouseMove) {

@@ -2,25 +2,19 @@
 
 #include <windows.h>
 
-#include <exception>
-#include <string>
-
 #include "resources/resource_ids.h"
 #include "shell/window_title.h"
 #include "toolkit/application.h"
-#include "toolkit/message_box.h"
 #include "toolkit/screen.h"
 #include "viewer/drawing_state.h"
 #include "viewer/gl_inicializace.h"
 #include "viewer/notice_layout.h"
+#include "viewer/startup_error_box.h"
 #include "viewer/texture_loader.h"
 
 namespace viewer {
 
 namespace {
-
-// Where users may report a start-up failure.
-constexpr const wchar_t* kSupportTelephone = L"0 850 555 72 68";
 
 toolkit::FormSettings WindowData() {
     toolkit::FormSettings s;
@@ -97,7 +91,7 @@ void Form1::Form_Load() {
 }
 
 void Form1::opengl_ayarlar1() {
-    try {
+    RunSetupOrShowStartupError([this] {
         if (state_.SphereScale == 0) state_.SphereScale = 0.6f;
         state_.RotationX = 0;
         state_.RotationY = 0;
@@ -107,11 +101,7 @@ void Form1::opengl_ayarlar1() {
         wglMakeCurrent(Picture1.hDC(), context);
         SetDrawingState();
         LoadGLTextures();
-    } catch (const std::exception&) {
-        toolkit::MsgBox(std::wstring(L"Hata Olu\u015Ftu - ") + kSupportTelephone +
-                        L" Telefona bildire bildirebilirsiniz?");
-        toolkit::EndProcess(1);
-    }
+    });
 }
 
 bool Form1::LoadGLTextures() {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <tuple>
 
@@ -333,6 +334,27 @@ TEST_F(PictureBoxTest, PressingF10ReachesKeyDownOfTheFocusedBox) {
 
     EXPECT_TRUE(arrived);
     EXPECT_EQ(keys, (std::vector<int>{VK_F10}));
+    box.OnKeyDown = nullptr;
+}
+
+TEST_F(PictureBoxTest, AltF4OverABoxReachesKeyDownAndStillClosesTheForm) {
+    RecordingForm& form = MakeForm("A", FormAt(20, 20, 300, 200));
+    PictureBox& box = MakeBox(form, BoxAt(0, 0, 200, 100));
+    std::vector<int> keys;
+    box.OnKeyDown = [&](int key, int) { keys.push_back(key); };
+    form.Show();
+
+    // The default handling of Alt+F4 asks the top-level window to close (WM_SYSCOMMAND
+    // with SC_CLOSE, then WM_CLOSE): the form unloads.
+    constexpr LPARAM kAltDown = LPARAM{1} << 29;
+    SendMessageW(box.hWnd(), WM_SYSKEYDOWN, VK_F4, 1 | kAltDown);
+    const bool closed = PumpUntil([&] {
+        const auto& events = form.Events();
+        return std::find(events.begin(), events.end(), "Unload") != events.end();
+    });
+
+    EXPECT_EQ(keys, (std::vector<int>{VK_F4}));
+    EXPECT_TRUE(closed) << "Alt+F4 over the picture box did not close its form";
     box.OnKeyDown = nullptr;
 }
 
