@@ -22,6 +22,8 @@ std::int32_t PreviewHost = 0;
 
 namespace {
 
+constexpr const wchar_t* kStartingViewerName = L"Local\\Saranth Ekran Koruyucusu starting";
+
 std::string ArgumentText() { return shell::ArgumentText(GetCommandLineA()); }
 
 HWND AsWindow(std::int32_t handle) {
@@ -52,13 +54,22 @@ void Main() {
     switch (shell::ModeOf(shell::SwitchOf(argument_text))) {
     case shell::Mode::Settings:
         break;
-    case shell::Mode::Run:
-        if (!NotRunning(shell::WindowTitle)) return;
-        {
+    case shell::Mode::Run: {
+        // NOTE: a host may start two "/S" in the same instant; both would pass the title
+        // test before either window exists. The one that makes this name first holds it
+        // from the test until its window exists; the other opens nothing.
+        const HANDLE starting = CreateMutexW(nullptr, FALSE, kStartingViewerName);
+        if (starting && GetLastError() == ERROR_ALREADY_EXISTS) {
+            CloseHandle(starting);
+            return;
+        }
+        if (NotRunning(shell::WindowTitle)) {
             static viewer::Form1 form1;
             form1.Show();
         }
+        if (starting) CloseHandle(starting);
         break;
+    }
     case shell::Mode::Preview:
         PreviewHost = shell::ReadHostHandle(argument_text);
         break;

@@ -3,7 +3,7 @@
 import time
 import unittest
 
-from harness import APPLICATION_TITLE, AT_ONCE_SECONDS, START_SECONDS, WINDOW_TITLE, WineTestCase
+from harness import APPLICATION_TITLE, AT_ONCE_SECONDS, START_SECONDS, WINDOW_TITLE, WineTestCase, wait_until
 
 
 class SwitchesThatRunTheViewer(WineTestCase):
@@ -17,6 +17,24 @@ class SwitchesThatRunTheViewer(WineTestCase):
                 viewer = self.wait_for_viewer()
                 self.assertEqual(viewer["title"], WINDOW_TITLE)
                 self.assertEqual(self.close_viewer(process, viewer["hwnd"]), 0)
+
+
+class SimultaneousStarts(WineTestCase):
+    PAIRS = 10
+
+    def test_two_starts_in_the_same_instant_leave_exactly_one_viewer(self):
+        for pair in range(self.PAIRS):
+            with self.subTest(pair=pair):
+                processes = [self.start_saver("/S"), self.start_saver("/S")]
+                viewer = self.wait_for_viewer()
+                # The other start opens nothing and ends; the viewer stays.
+                wait_until(lambda: sum(p.poll() is None for p in processes) == 1, AT_ONCE_SECONDS,
+                           "one of the two starts to end")
+                self.assertEqual(len(self.windows(title=WINDOW_TITLE)), 1)
+                running = [p for p in processes if p.poll() is None][0]
+                self.assertEqual([p.returncode for p in processes if p is not running], [0])
+                self.assertEqual(self.close_viewer(running, viewer["hwnd"]), 0)
+                wait_until(lambda: not self.windows(title=WINDOW_TITLE), AT_ONCE_SECONDS, "no viewer window left")
 
 
 class SwitchesThatOpenNothing(WineTestCase):
