@@ -39,30 +39,35 @@ def photograph_mean(photo, surface_width, surface_height, x, y, radius):
                       math.ceil(max(columns)) - 1, math.ceil(max(rows)) - 1)
 
 
+def assert_surface_shows_photograph(case, name, points):
+    """Waits (bounded) until the drawing surface of the viewer at rest shows the photograph at each
+    (dx, dy_up) from its centre; case is the running WineTestCase."""
+    width, height = SCREEN_WIDTH, SCREEN_HEIGHT  # the surface covers the screen at rest
+    surface = case.gl_surface(width, height)
+    photo = case.resource_picture("panorama_2048.jpg")
+    expected = {p: photograph_mean(photo, width, height, width // 2 + p[0], height // 2 - p[1],
+                                   SAMPLE_RADIUS) for p in points}
+    deadline = time.monotonic() + START_SECONDS
+    while True:
+        image, (ox, oy) = case.screenshot(name, surface)
+        seen = {}
+        for (dx, dy_up) in points:
+            x, y = width // 2 + dx - ox, height // 2 - dy_up - oy
+            seen[(dx, dy_up)] = image.mean(x - SAMPLE_RADIUS, y - SAMPLE_RADIUS, x + SAMPLE_RADIUS,
+                                           y + SAMPLE_RADIUS)
+        off = {p: (tuple(round(c) for c in seen[p]), tuple(round(c) for c in expected[p])) for p in points
+               if max(abs(a - b) for a, b in zip(seen[p], expected[p])) > COLOUR_TOLERANCE}
+        if not off:
+            return
+        if time.monotonic() >= deadline:
+            case.fail(f"surface colours (seen, photograph) at (dx, dy up) differ: {off}; "
+                      f"see {case.places.logs / (name + '.png')}")
+        time.sleep(0.2)
+
+
 class PanoramaAtRest(RunningViewerTestCase):
     def assert_surface_shows_photograph(self, name, points):
-        """Waits (bounded) until the drawing surface shows the photograph at each (dx, dy_up) from its centre."""
-        width, height = SCREEN_WIDTH, SCREEN_HEIGHT  # the surface covers the screen at rest
-        surface = self.gl_surface(width, height)
-        photo = self.resource_picture("panorama_2048.jpg")
-        expected = {p: photograph_mean(photo, width, height, width // 2 + p[0], height // 2 - p[1],
-                                       SAMPLE_RADIUS) for p in points}
-        deadline = time.monotonic() + START_SECONDS
-        while True:
-            image, (ox, oy) = self.screenshot(name, surface)
-            seen = {}
-            for (dx, dy_up) in points:
-                x, y = width // 2 + dx - ox, height // 2 - dy_up - oy
-                seen[(dx, dy_up)] = image.mean(x - SAMPLE_RADIUS, y - SAMPLE_RADIUS, x + SAMPLE_RADIUS,
-                                               y + SAMPLE_RADIUS)
-            off = {p: (tuple(round(c) for c in seen[p]), tuple(round(c) for c in expected[p])) for p in points
-                   if max(abs(a - b) for a, b in zip(seen[p], expected[p])) > COLOUR_TOLERANCE}
-            if not off:
-                return
-            if time.monotonic() >= deadline:
-                self.fail(f"surface colours (seen, photograph) at (dx, dy up) differ: {off}; "
-                          f"see {self.places.logs / (name + '.png')}")
-            time.sleep(0.2)
+        assert_surface_shows_photograph(self, name, points)
 
     def test_centre_shows_the_photograph_three_quarters_across_on_the_horizon(self):
         self.assert_surface_shows_photograph("panorama_centre", [(0, 0)])

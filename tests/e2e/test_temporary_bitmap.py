@@ -4,6 +4,7 @@ import shutil
 import unittest
 
 from harness import WineTestCase
+from test_panorama import assert_surface_shows_photograph
 
 FOLDER, FILE = "kelvaro", "tarvelin.com"
 
@@ -36,6 +37,62 @@ class TemporaryBitmap(WineTestCase):
             self.assertEqual(self.entries(self.folder()), ["notes.txt"])
             self.assertEqual(other.read_bytes(), b"left by someone else\r\n")
             self.close_viewer(process, viewer["hwnd"])
+        finally:
+            shutil.rmtree(self.folder(), ignore_errors=True)
+
+    def test_stale_bitmap_is_replaced_and_removed_while_another_file_stays(self):
+        # A bitmap left over from an earlier run, with other bytes than the viewer writes: gone
+        # after the start, so the viewer really wrote and removed the file there.
+        self.folder().mkdir(exist_ok=True)
+        stale = self.folder() / FILE
+        stale.write_bytes(b"BM stale bitmap from an earlier run")
+        other = self.folder() / "notes.txt"
+        other.write_bytes(b"left by someone else\r\n")
+        try:
+            process, viewer = self.run_viewer_to_its_window()
+            self.assertEqual(self.entries(self.folder()), ["notes.txt"])
+            self.assertEqual(other.read_bytes(), b"left by someone else\r\n")
+            self.close_viewer(process, viewer["hwnd"])
+        finally:
+            shutil.rmtree(self.folder(), ignore_errors=True)
+
+
+class TemporaryPathsTaken(WineTestCase):
+    """When the bitmap cannot be written or read back, the panorama shows all the same and nothing
+    of the user's is changed."""
+
+    def folder(self):
+        return self.prefix.drive_c / FOLDER
+
+    def assert_panorama_shows_and_paths_stay(self, name, snapshot):
+        before = snapshot()
+        process = self.start_saver("/S")
+        viewer = self.wait_for_viewer()
+        assert_surface_shows_photograph(self, name, [(0, 0), (250, 0), (0, 200)])
+        self.assertEqual(snapshot(), before)
+        self.close_viewer(process, viewer["hwnd"])
+        self.assertEqual(snapshot(), before)
+
+    def test_folder_name_taken_by_a_file(self):
+        shutil.rmtree(self.folder(), ignore_errors=True)
+        self.folder().write_bytes(b"a file of the user's named kelvaro\r\n")
+        try:
+            self.assert_panorama_shows_and_paths_stay(
+                "panorama_kelvaro_a_file", lambda: (self.folder().is_file(), self.folder().read_bytes()))
+        finally:
+            self.folder().unlink(missing_ok=True)
+
+    def test_file_name_taken_by_a_folder(self):
+        shutil.rmtree(self.folder(), ignore_errors=True)
+        inner = self.folder() / FILE
+        inner.mkdir(parents=True)
+        (inner / "kept.txt").write_bytes(b"the user's\r\n")
+
+        def snapshot():
+            return (inner.is_dir(), sorted(p.name for p in self.folder().iterdir()),
+                    sorted(p.name for p in inner.iterdir()), (inner / "kept.txt").read_bytes())
+        try:
+            self.assert_panorama_shows_and_paths_stay("panorama_tarvelin_a_folder", snapshot)
         finally:
             shutil.rmtree(self.folder(), ignore_errors=True)
 
