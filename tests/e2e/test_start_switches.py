@@ -1,9 +1,11 @@
 """What each command-line switch opens, seen from outside the process."""
 
+import shutil
 import time
 import unittest
 
 from harness import APPLICATION_TITLE, AT_ONCE_SECONDS, START_SECONDS, WINDOW_TITLE, WineTestCase, wait_until
+from wine_display import WinePrefix
 
 
 class SwitchesThatRunTheViewer(WineTestCase):
@@ -50,6 +52,41 @@ class SwitchesThatOpenNothing(WineTestCase):
                     self.assertEqual(self.windows(title=WINDOW_TITLE), [], "a viewer window opened")
                 self.assertEqual(self.wait_for_exit(process, 0.1, f"saranth.scr {' '.join(args)}"), 0)
                 self.assertEqual(self.windows(title=WINDOW_TITLE), [])
+
+
+class PlantedSystemLibrary(WineTestCase):
+    """An mpr.dll planted beside the program is not taken for the system's own by "/A"."""
+
+    def loaded_markers(self, folder):
+        return [p.name for p in folder.iterdir() if p.name.lower().endswith(".loaded")]
+
+    def test_password_change_takes_mpr_from_the_system_directory_only(self):
+        # NOTE: Wine prefers its own builtin mpr to a file of that name; Windows has no builtin
+        # and would take the file. The native-first order stands for Windows here.
+        windows_order = WinePrefix(self.prefix.path, self.display.name)
+        windows_order.env["WINEDLLOVERRIDES"] += ";mpr=n,b"
+        folder = self.prefix.drive_c / "planted"
+        shutil.rmtree(folder, ignore_errors=True)
+        folder.mkdir()
+        try:
+            saver = folder / "saranth.scr"
+            shutil.copy(self.places.saver, saver)
+            shutil.copy(self.places.probe.parent / "mpr.dll", folder / "mpr.dll")
+            # The control: a program in the same folder that loads mpr the plain way takes the planted file.
+            control = folder / "saranth_probe.exe"
+            shutil.copy(self.places.probe, control)
+            code, out = windows_order.run(control, "load-library", "file=mpr.dll")
+            self.assertEqual(code, 0, out)
+            self.assertTrue(self.loaded_markers(folder), f"the plain lookup did not take the planted file: {out}")
+            for marker in self.loaded_markers(folder):
+                (folder / marker).unlink()
+
+            process = windows_order.start(saver, "/A", "1234", log_path=self.places.logs / "planted.saranth.log")
+            self.started.append(process)
+            self.assertEqual(self.wait_for_exit(process, AT_ONCE_SECONDS, "saranth.scr /A 1234"), 0)
+            self.assertEqual(self.loaded_markers(folder), [], "saranth.scr loaded the planted mpr.dll")
+        finally:
+            shutil.rmtree(folder, ignore_errors=True)
 
 
 class HostHandleOutOfRange(WineTestCase):

@@ -162,6 +162,19 @@ int MessageBoxCommand(const Arguments& args) {
     return 0;
 }
 
+// Loads a library the plain way (the program's own folder first), as a control for tests
+// that plant one there, and prints where the loaded module lies.
+int LoadLibraryCommand(const Arguments& args) {
+    const auto file = Text(args, L"file");
+    if (!file) return BadArguments("load-library needs file=");
+    const HMODULE module = LoadLibraryW(file->c_str());
+    if (!module) return NotFound();
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(module, path, MAX_PATH);
+    JsonLine().Add("path", std::wstring(path)).Print();
+    return 0;
+}
+
 constexpr Command kCommands[] = {
     {L"screen", "screen", Screen},
     {L"windows", "windows [title=T] [class=C] [pid=N]", Windows},
@@ -170,6 +183,7 @@ constexpr Command kCommands[] = {
     {L"cursor", "cursor", Cursor},
     {L"close", "close hwnd=H", Close},
     {L"message-box", "message-box title=T [timeout-ms=N] [press=ok|cancel|yes|no]", MessageBoxCommand},
+    {L"load-library", "load-library file=F", LoadLibraryCommand},
     {nullptr, nullptr, nullptr},
 };
 
