@@ -51,8 +51,10 @@ def end_on_sigterm():
 class VirtualDisplay:
     """An Xvfb server on the first free display number, which Xvfb picks itself (-displayfd)."""
 
-    def __init__(self, width=1024, height=768, log_path=os.devnull):
+    def __init__(self, width=1024, height=768, log_path=os.devnull, extra_arguments=()):
+        """extra_arguments: further Xvfb options, such as ("-extension", "GLX") for a display without OpenGL."""
         self.width, self.height = width, height
+        self.extra_arguments = tuple(extra_arguments)
         self.log_path = log_path
         self.process = None
         self.name = None
@@ -62,7 +64,7 @@ class VirtualDisplay:
         with open(self.log_path, "ab") as log:
             self.process = subprocess.Popen(
                 ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{self.width}x{self.height}x24",
-                 "-nolisten", "tcp", "-noreset"],
+                 "-nolisten", "tcp", "-noreset", *self.extra_arguments],
                 pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=log, stderr=log, preexec_fn=_die_with_parent)
         os.close(write_end)
         try:

@@ -71,6 +71,7 @@ def has_task_bar_button(window):
 
 
 class WineTestCase(unittest.TestCase):
+    xvfb_arguments = ()  # further Xvfb options for the class's display
     places = None
     display = None
     prefix = None
@@ -85,7 +86,8 @@ class WineTestCase(unittest.TestCase):
                 raise AssertionError(f"{needed} is missing: build the windows preset first")
         places.logs.mkdir(parents=True, exist_ok=True)
         cls.places = places
-        cls.display = wine_display.VirtualDisplay(SCREEN_WIDTH, SCREEN_HEIGHT, places.logs / "xvfb.log")
+        cls.display = wine_display.VirtualDisplay(SCREEN_WIDTH, SCREEN_HEIGHT, places.logs / "xvfb.log",
+                                                  cls.xvfb_arguments)
         cls.display.__enter__()
         try:
             cls.prefix = wine_display.WinePrefix(places.prefix, cls.display.name)

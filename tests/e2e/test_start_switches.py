@@ -89,6 +89,25 @@ class PlantedSystemLibrary(WineTestCase):
             shutil.rmtree(folder, ignore_errors=True)
 
 
+class StartWithoutAPixelFormat(WineTestCase):
+    """A display without OpenGL (Xvfb without GLX): no pixel format can be chosen for the surface."""
+    xvfb_arguments = ("-extension", "GLX")
+    TITLE = "Fatal Error In " + APPLICATION_TITLE
+
+    def test_fatal_error_box_then_the_end_without_a_viewer(self):
+        process = self.start_saver("/S")
+        box = self.probe("message-box", title=self.TITLE, visible=1, timeout_ms=START_SECONDS * 1000,
+                         expect_found=False)
+        self.assertTrue(box, f"no message box titled {self.TITLE!r} within {START_SECONDS} s")
+        self.assertEqual(box[0]["texts"], ["Fatal Error: Could not retrieve pixel format!"])
+        self.assertEqual(box[0]["buttons"], ["OK"])
+        self.assertTrue(box[0]["icon"], "the stop icon")
+        self.assertFalse([w for w in self.windows(title=WINDOW_TITLE) if w["visible"]], "a viewer window showed")
+        self.assertTrue(self.probe("cursor")[0]["showing"], "the cursor was hidden")
+        self.probe("message-box", title=self.TITLE, press="ok", timeout_ms=1000)
+        self.assertEqual(self.wait_for_exit(process, AT_ONCE_SECONDS, "saranth.scr after the fatal-error box"), 1)
+
+
 class HostHandleOutOfRange(WineTestCase):
     def test_overflow_is_reported_and_the_process_fails(self):
         process = self.start_saver("/P", "99999999999")

@@ -138,16 +138,20 @@ int MessageBoxCommand(const Arguments& args) {
     if (!box) return NotFound();
     std::vector<std::wstring> texts;
     std::vector<std::wstring> buttons;
+    bool icon = false;
     for (const HWND child : DescendantWindows(*box)) {
         const std::wstring class_name = ClassName(child);
-        if (_wcsicmp(class_name.c_str(), L"Static") == 0 && !WindowText(child).empty()) {
+        const bool is_static = _wcsicmp(class_name.c_str(), L"Static") == 0;
+        if (is_static && (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
+            icon = icon || (IsWindowVisible(child) && SendMessageW(child, STM_GETICON, 0, 0) != 0);
+        } else if (is_static && !WindowText(child).empty()) {
             texts.push_back(WindowText(child));
         } else if (_wcsicmp(class_name.c_str(), L"Button") == 0) {
             buttons.push_back(WindowText(child));
         }
     }
     JsonLine line = DescribeWindow(*box);
-    line.Add("texts", texts).Add("buttons", buttons);
+    line.Add("texts", texts).Add("buttons", buttons).Add("icon", icon);
     if (const auto press = Text(args, L"press")) {
         const ButtonName* chosen = nullptr;
         for (const auto& button : kButtons) {
