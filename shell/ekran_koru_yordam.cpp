@@ -64,8 +64,7 @@ void Main() {
             return;
         }
         if (NotRunning(shell::WindowTitle)) {
-            static viewer::Form1 form1;
-            form1.Show();
+            viewer::DefaultForm1().Show();
         }
         if (starting) CloseHandle(starting);
         break;

@@ -1,6 +1,7 @@
 #include "toolkit/vb_numeric.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -75,6 +76,14 @@ double NumericReading(std::string_view text) {
     const double value = std::strtod(number.c_str(), nullptr);
     if (std::isinf(value)) throw OverflowError();
     return value;
+}
+
+std::string Format000(double value) {
+    const double whole = std::round(value);
+    char text[400];  // room for every double written without a fraction
+    // The sign stands before the zeros: -7 gives "-007".
+    std::snprintf(text, sizeof text, whole < 0 ? "-%03.0f" : "%03.0f", std::fabs(whole));
+    return text;
 }
 
 }  // namespace vb

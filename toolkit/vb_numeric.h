@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace vb {
@@ -28,5 +29,10 @@ std::int16_t ToInt16(double value);
 // first character that cannot continue the number. 0 when there is none.
 // OverflowError when the number is beyond double range.
 double NumericReading(std::string_view text);
+
+// The number format "000": the whole number with at least three digits, zeros filled
+// in on the left (0 -> "000", 7 -> "007", 1234 -> "1234"); a fraction is rounded half
+// away from zero, as the format does.
+std::string Format000(double value);
 
 }  // namespace vb

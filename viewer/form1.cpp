@@ -53,6 +53,11 @@ toolkit::LabelSettings KeyHint() {
 
 }  // namespace
 
+Form1& DefaultForm1() {
+    static Form1 form1;
+    return form1;
+}
+
 Form1::Form1()
     : toolkit::Form(WindowData()),
       Timer1(*this, 1, true),

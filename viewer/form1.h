@@ -22,6 +22,10 @@ public:
     void opengl_ayarlar1();
     bool LoadGLTextures();
 
+    // Copies the program's file into the system directory as a screen saver; a failed
+    // copy is thrown to the caller.
+    void ekran_koruyucu_yap();
+
 private:
     void Form_Load() override;
     void Form_Resize() override;
@@ -52,5 +56,8 @@ private:
     toolkit::PictureBox Foto_Buyuk;
     toolkit::Label Label1;
 };
+
+// The program's one viewer window, made on first use.
+Form1& DefaultForm1();
 
 }  // namespace viewer

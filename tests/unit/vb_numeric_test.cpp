@@ -38,4 +38,12 @@ TEST(NumericReading, NumberBeyondDoubleRangeOverflows) {
     EXPECT_THROW(vb::NumericReading("1e400"), vb::OverflowError);
 }
 
+TEST(Format000, AtLeastThreeDigitsWithLeadingZeros) {
+    const struct { double value; const char* text; } cases[] = {
+        {0, "000"}, {7, "007"}, {42, "042"}, {999, "999"}, {1234, "1234"}, {4294967296.0, "4294967296"},
+        {2.5, "003"}, {1.4, "001"}, {-7, "-007"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(vb::Format000(c.value), c.text) << c.value;
+}
+
 }  // namespace
