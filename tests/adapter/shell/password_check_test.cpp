@@ -61,7 +61,7 @@ TEST(VerifyPassword, TheSystemLibrarysCheckAnswersForTheViewerWindow) {
         EXPECT_TRUE(EkranKoruYordam::VerifyPassword());
         EXPECT_TRUE(EkranKoruYordam::VerifyPassword());
     }
-    EXPECT_FALSE(FileExists(SystemPasswordLibrary())) << "the library was not let go";
+    EXPECT_FALSE(FileExists(SystemPasswordLibrary())) << "the stand-in stayed in the system directory";
     ExpectViewerWindowLoadedHidden();
 }
 
