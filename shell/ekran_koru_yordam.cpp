@@ -6,6 +6,9 @@
 #include <exception>
 
 #include "shell/command_line.h"
+#include "shell/frm_ayarlar.h"
+#include "shell/frm_onizleme.h"
+#include "shell/host_window.h"
 #include "shell/window_title.h"
 #include "toolkit/application.h"
 #include "toolkit/runtime_error_report.h"
@@ -16,20 +19,11 @@
 
 namespace EkranKoruYordam {
 
-std::int16_t TwipsPerPixelX = 0;
-std::int16_t TwipsPerPixelY = 0;
-std::int32_t PreviewHost = 0;
-
 namespace {
 
 constexpr const wchar_t* kStartingViewerName = L"Local\\Saranth Ekran Koruyucusu starting";
 
 std::string ArgumentText() { return shell::ArgumentText(GetCommandLineA()); }
-
-HWND AsWindow(std::int32_t handle) {
-    // Window handles fit 32 bits and are sign-extended to the pointer's width.
-    return reinterpret_cast<HWND>(static_cast<std::intptr_t>(handle));
-}
 
 }  // namespace
 
@@ -44,7 +38,7 @@ void ChangePassword() {
     if (!mpr) return;
     const auto change = reinterpret_cast<PwdChangePasswordA>(
         reinterpret_cast<void*>(GetProcAddress(mpr, "PwdChangePasswordA")));
-    if (change) change("SCRSAVE", AsWindow(PreviewHost), 0, nullptr);
+    if (change) change("SCRSAVE", shell::AsWindow(PreviewHost), 0, nullptr);
 }
 
 void Main() {
@@ -52,8 +46,11 @@ void Main() {
     TwipsPerPixelY = vb::ToInt16(toolkit::TwipsPerPixelY());
     const std::string argument_text = ArgumentText();
     switch (shell::ModeOf(shell::SwitchOf(argument_text))) {
-    case shell::Mode::Settings:
+    case shell::Mode::Settings: {
+        static shell::FrmAyarlar frmAyarlar;
+        frmAyarlar.Show();
         break;
+    }
     case shell::Mode::Run: {
         // NOTE: a host may start two "/S" in the same instant; both would pass the title
         // test before either window exists. The one that makes this name first holds it
@@ -71,6 +68,7 @@ void Main() {
     }
     case shell::Mode::Preview:
         PreviewHost = shell::ReadHostHandle(argument_text);
+        shell::FrmÖnizleme::Default().Load();
         break;
     case shell::Mode::ChangePassword:
         ChangePassword();

@@ -33,15 +33,22 @@ void Form::Load() {
     }();
     (void)registered;
 
+    const DWORD style = StyleFor(settings_.border);
     int x = TwipsToPixelsX(settings_.left), y = TwipsToPixelsY(settings_.top);
-    const int w = TwipsToPixelsX(settings_.width), h = TwipsToPixelsY(settings_.height);
+    int w = TwipsToPixelsX(settings_.width), h = TwipsToPixelsY(settings_.height);
+    if (settings_.client_width > 0 && settings_.client_height > 0) {
+        RECT outer = {0, 0, TwipsToPixelsX(settings_.client_width), TwipsToPixelsY(settings_.client_height)};
+        AdjustWindowRectEx(&outer, style, FALSE, 0);
+        w = outer.right - outer.left;
+        h = outer.bottom - outer.top;
+    }
     if (settings_.centred) {
         x = (GetSystemMetrics(SM_CXSCREEN) - w) / 2;
         y = (GetSystemMetrics(SM_CYSCREEN) - h) / 2;
     }
     // Out of the task bar: owned by the hidden application window.
     const HWND owner = settings_.show_in_taskbar ? nullptr : ApplicationWindow();
-    CreateWindowExW(0, kClassName, settings_.caption.c_str(), StyleFor(settings_.border), x, y, w, h, owner, nullptr,
+    CreateWindowExW(0, kClassName, settings_.caption.c_str(), style, x, y, w, h, owner, nullptr,
                     Instance(), this);
     if (!window_) return;
     if (settings_.icon_resource != 0) {

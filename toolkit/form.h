@@ -30,6 +30,8 @@ struct FormSettings {
     Colour background = kSystemWindowColour;
     int icon_resource = 0;
     float left = 0, top = 0, width = 0, height = 0;  // outer place and size, twips
+    // When given, the client area's size in twips: the outer size then follows from the border.
+    float client_width = 0, client_height = 0;
 };
 
 class Form : public Container {

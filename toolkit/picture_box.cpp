@@ -100,6 +100,14 @@ void PictureBox::SetTop(float top) { top_ = top; Place(); }
 void PictureBox::SetWidth(float width) { width_ = width; Place(); }
 void PictureBox::SetHeight(float height) { height_ = height; Place(); }
 
+void PictureBox::Move(float left, float top, float width, float height) {
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    Place();
+}
+
 void PictureBox::SetFocus() { ::SetFocus(window_); }
 
 void PictureBox::PaintWindow() {

@@ -41,6 +41,7 @@ public:
     void SetTop(float top);
     void SetWidth(float width);
     void SetHeight(float height);
+    void Move(float left, float top, float width, float height);
 
     void SetFocus();
 

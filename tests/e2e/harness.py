@@ -8,6 +8,7 @@ ctest passes the places through the environment:
   SARANTH_SOURCE_DIR         the source folder (resources/)
   SARANTH_E2E_DIR            the folder for the prefix, logs and screenshots"""
 
+import itertools
 import os
 import subprocess
 import sys
@@ -33,6 +34,10 @@ WS_CAPTION = 0x00C00000
 WS_BORDER = 0x00800000
 WS_DLGFRAME = 0x00400000
 WS_THICKFRAME = 0x00040000
+WS_SYSMENU = 0x00080000
+WS_MINIMIZEBOX = 0x00020000
+WS_MAXIMIZEBOX = 0x00010000
+WM_CLOSE = 0x0010
 WS_EX_TOPMOST = 0x00000008
 WS_EX_DLGMODALFRAME = 0x00000001
 WS_EX_TOOLWINDOW = 0x00000080
@@ -60,6 +65,9 @@ class Places:
         self.logs = self.work / "logs"
 
 
+_host_numbers = itertools.count(1)
+
+
 def has_task_bar_button(window):
     """The shell's rule: a visible top-level window gets a button unless it is a tool window
     or owned, and WS_EX_APPWINDOW forces one."""
@@ -76,6 +84,9 @@ class WineTestCase(unittest.TestCase):
     display = None
     prefix = None
     probe_client = None
+    # A class that needs a screen of other dots per inch names them here. It gets a prefix of
+    # its own (made on its first run), so the shared prefix keeps 96, whatever becomes of the run.
+    dots_per_inch = None
 
     @classmethod
     def setUpClass(cls):
@@ -90,9 +101,15 @@ class WineTestCase(unittest.TestCase):
                                                   cls.xvfb_arguments)
         cls.display.__enter__()
         try:
-            cls.prefix = wine_display.WinePrefix(places.prefix, cls.display.name)
+            prefix_path = places.prefix
+            if cls.dots_per_inch:
+                prefix_path = places.work / f"wineprefix-{cls.dots_per_inch}dpi"
+            cls.prefix = wine_display.WinePrefix(prefix_path, cls.display.name)
             cls.prefix.create()
             cls.prefix.start_server()
+            if cls.dots_per_inch:
+                cls.prefix.run("reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
+                               "/d", str(cls.dots_per_inch), "/f")
             cls.probe_client = ProbeClient(cls.prefix, places.probe)
         except BaseException:
             cls.display.__exit__()
@@ -156,6 +173,21 @@ class WineTestCase(unittest.TestCase):
     def window_facts(cls, hwnd):
         found = [w for w in cls.windows() if w["hwnd"] == hwnd]
         return found[0] if found else None
+
+    def start_host_pane(self, width=152, height=112):
+        """A host's preview pane in a probe process of its own, as the system's display settings
+        make one; returns (the host process, the pane's window facts)."""
+        title = f"saranth probe host {next(_host_numbers)}"
+        log = self.places.logs / f"{type(self).__name__}.host.log"
+        process = self.prefix.start(self.places.probe, "host-pane", f"title={title}", f"width={width}",
+                                    f"height={height}", log_path=log)
+        self.started.append(process)
+        host = self.probe_client.wait_for_window(title, START_SECONDS)
+        if not host:
+            raise AssertionError(f"no host window {title!r} within {START_SECONDS} s")
+        panes = self.probe("children", hwnd=host["hwnd"])
+        self.assertEqual(len(panes), 1, panes)
+        return process, panes[0]
 
     @classmethod
     def close_viewer(cls, process, hwnd):

@@ -123,6 +123,65 @@ int Close(const Arguments& args) {
     return 0;
 }
 
+// Sent, not posted, and bounded: prints the receiver's answer.
+int Send(const Arguments& args) {
+    const auto hwnd = Handle(args, L"hwnd");
+    const auto message = Number(args, L"message");
+    if (!hwnd || !message) return BadArguments("send needs hwnd= and message=");
+    const auto timeout = Number(args, L"timeout-ms").value_or(10000);
+    DWORD_PTR result = 0;
+    const bool answered =
+        SendMessageTimeoutW(*hwnd, static_cast<UINT>(*message), 0, 0, SMTO_NORMAL, static_cast<UINT>(timeout),
+                            &result) != 0;
+    JsonLine()
+        .Add("answered", answered)
+        .Add("result", static_cast<std::int64_t>(static_cast<LONG_PTR>(result)))
+        .Print();
+    return 0;
+}
+
+constexpr const wchar_t* kHostClass = L"SaranthProbeHost";
+constexpr const wchar_t* kPaneClass = L"SaranthProbePane";
+
+LRESULT CALLBACK HostProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_DESTROY) PostQuitMessage(0);
+    return DefWindowProcW(hwnd, msg, wp, lp);
+}
+
+// A host's preview pane in a process of its own, as the system's display settings make it:
+// a top-level window with one child window, the pane, of the given client size. WM_CLOSE
+// to the pane destroys it (with whatever was put into it); WM_CLOSE to the window ends the
+// command. Shown without activation, so that it takes the foreground from nobody.
+int HostPane(const Arguments& args) {
+    const auto title = Text(args, L"title");
+    const auto width = Number(args, L"width").value_or(152);
+    const auto height = Number(args, L"height").value_or(112);
+    if (!title || title->empty()) return BadArguments("host-pane needs title=");
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSW host_class = {};
+    host_class.lpfnWndProc = HostProc;
+    host_class.hInstance = instance;
+    host_class.hbrBackground = static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH));
+    host_class.lpszClassName = kHostClass;
+    WNDCLASSW pane_class = host_class;
+    pane_class.lpfnWndProc = DefWindowProcW;
+    pane_class.hbrBackground = static_cast<HBRUSH>(GetStockObject(DKGRAY_BRUSH));
+    pane_class.lpszClassName = kPaneClass;
+    if (!RegisterClassW(&host_class) || !RegisterClassW(&pane_class)) return BadArguments("RegisterClass failed");
+    const HWND host = CreateWindowExW(0, kHostClass, title->c_str(), WS_OVERLAPPED | WS_CAPTION, 600, 40,
+                                      static_cast<int>(width) + 60, static_cast<int>(height) + 80, nullptr, nullptr,
+                                      instance, nullptr);
+    const HWND pane = CreateWindowExW(0, kPaneClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 20, 20,
+                                      static_cast<int>(width), static_cast<int>(height), host, nullptr, instance,
+                                      nullptr);
+    if (!host || !pane) return BadArguments("CreateWindowEx failed");
+    ShowWindow(host, SW_SHOWNOACTIVATE);
+    DescribeWindow(pane).Print();
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) DispatchMessageW(&msg);
+    return 0;
+}
+
 struct ButtonName {
     const wchar_t* name;
     int id;
@@ -186,6 +245,8 @@ constexpr Command kCommands[] = {
     {L"wait-window", "wait-window [title=T] [class=C] [pid=N] [visible=1] [timeout-ms=N]", WaitWindow},
     {L"cursor", "cursor", Cursor},
     {L"close", "close hwnd=H", Close},
+    {L"send", "send hwnd=H message=N [timeout-ms=N]", Send},
+    {L"host-pane", "host-pane title=T [width=N] [height=N]  (runs until its window closes)", HostPane},
     {L"message-box", "message-box title=T [timeout-ms=N] [press=ok|cancel|yes|no]", MessageBoxCommand},
     {L"load-library", "load-library file=F", LoadLibraryCommand},
     {nullptr, nullptr, nullptr},
