@@ -179,6 +179,34 @@ TEST_F(FormWindowDataTest, CentredFormStartsInTheMiddleOfTheScreen) {
     EXPECT_EQ(r.top, (GetSystemMetrics(SM_CYSCREEN) - 201) / 2);
 }
 
+// A client size in the window data gives that client area, whatever the border adds around it.
+TEST_F(FormWindowDataTest, ClientSizeGivesTheClientAreaAndTheOuterSizeFollows) {
+    for (const BorderStyle border : {BorderStyle::None, BorderStyle::FixedSingle}) {
+        SCOPED_TRACE(border == BorderStyle::None ? "None" : "FixedSingle");
+        toolkit::FormSettings settings = FormAt(0, 0, 50, 50, border);
+        settings.client_width = 9750;  // 650 x 241 pixels at 15 twips per pixel
+        settings.client_height = 3615;
+        settings.centred = true;
+        RecordingForm& form = MakeForm("A", settings);
+        form.Show();
+
+        RECT client;
+        GetClientRect(form.hWnd(), &client);
+        EXPECT_EQ(client.right, 650);
+        EXPECT_EQ(client.bottom, 241);
+        const RECT r = WindowRect(form.hWnd());
+        if (border == BorderStyle::None) {
+            EXPECT_EQ(r.right - r.left, 650);
+            EXPECT_EQ(r.bottom - r.top, 241);
+        } else {
+            EXPECT_GT(r.bottom - r.top, 241) << "no room for the title bar";
+        }
+        EXPECT_EQ(r.left, (GetSystemMetrics(SM_CXSCREEN) - (r.right - r.left)) / 2);
+        EXPECT_EQ(r.top, (GetSystemMetrics(SM_CYSCREEN) - (r.bottom - r.top)) / 2);
+        form.Unload();
+    }
+}
+
 TEST_F(FormWindowDataTest, BackgroundColourFillsTheClientArea) {
     toolkit::FormSettings settings = FormAt(20, 20, 300, 200);
     settings.background = RGB(10, 120, 200);

@@ -201,7 +201,7 @@ TEST_F(PictureBoxTest, PlacementFromTheWindowDataIsInTheContainersUnits) {
     for (const auto& [box, c] : placed) ExpectPlace(*box, *c);
 }
 
-TEST_F(PictureBoxTest, PlacementSettersAreInTheContainersUnits) {
+TEST_F(PictureBoxTest, PlacementSettersAndMoveAreInTheContainersUnits) {
     RecordingForm& twips_form = MakeForm("Twips", FormAt(20, 20, 300, 200, toolkit::BorderStyle::None,
                                                            ScaleMode::Twips));
     RecordingForm& pixel_form = MakeForm("Pixels", FormAt(340, 20, 300, 200));
@@ -210,15 +210,25 @@ TEST_F(PictureBoxTest, PlacementSettersAreInTheContainersUnits) {
     twips_form.Show();
     pixel_form.Show();
 
-    for (const PlaceCase& c : kPlaceCases) {
-        PictureBox& box = c.container_scale == ScaleMode::Twips ? in_twips : in_pixels;
-        box.SetLeft(c.left);
-        box.SetTop(c.top);
-        box.SetWidth(c.width);
-        box.SetHeight(c.height);
-        ExpectPlace(box, c);
-        EXPECT_FLOAT_EQ(box.Left(), c.left);
-        EXPECT_FLOAT_EQ(box.Width(), c.width);
+    for (const bool by_move : {false, true}) {
+        for (const PlaceCase& c : kPlaceCases) {
+            SCOPED_TRACE(by_move ? "Move" : "setters");
+            PictureBox& box = c.container_scale == ScaleMode::Twips ? in_twips : in_pixels;
+            box.Move(0, 0, 1, 1);
+            if (by_move) {
+                box.Move(c.left, c.top, c.width, c.height);
+            } else {
+                box.SetLeft(c.left);
+                box.SetTop(c.top);
+                box.SetWidth(c.width);
+                box.SetHeight(c.height);
+            }
+            ExpectPlace(box, c);
+            EXPECT_FLOAT_EQ(box.Left(), c.left);
+            EXPECT_FLOAT_EQ(box.Top(), c.top);
+            EXPECT_FLOAT_EQ(box.Width(), c.width);
+            EXPECT_FLOAT_EQ(box.Height(), c.height);
+        }
     }
 }
 
