@@ -8,7 +8,8 @@
 #include "toolkit/screen.h"
 #include "viewer/drawing_state.h"
 #include "viewer/gl_inicializace.h"
-#include "viewer/notice_layout.h"
+#include "viewer/box_layout.h"
+#include "viewer/key_isle.h"
 #include "viewer/startup_error_box.h"
 #include "viewer/texture_loader.h"
 
@@ -70,6 +71,12 @@ Form1::Form1()
       Foto_Buyuk(Picture1, Box(0, 0, 217, 153, true, false, IDR_PHOTOGRAPH_LARGE)),
       Label1(*this, KeyHint()) {
     Picture1.OnPaint = [this] { pipeline_.PaintRoutine(); };
+    // Whichever box holds the focus, its key goes to the viewer's keyboard; the shift
+    // state plays no part.
+    for (toolkit::PictureBox* box :
+         {&Picture1, &Picture2, &Foto_Buyuk, &Foto_Kucuk, &Foto_Orta_Mesaj, &Foto_Dusuk_Mesaj}) {
+        box->OnKeyDown = [this](int key_code, int) { key_isle(static_cast<std::int16_t>(key_code)); };
+    }
     Timer2.OnTimer = [this] { Timer2_Timer(); };
 }
 
@@ -119,7 +126,7 @@ void Form1::Form_Resize() {
     Picture1.SetHeight(ScaleHeight());
     pipeline_.FullRedraw();
     for (toolkit::PictureBox* notice : {&Foto_Dusuk_Mesaj, &Foto_Orta_Mesaj}) {
-        const NoticePlace place = CentredNoticePlace(ScaleWidth(), ScaleHeight());
+        const BoxPlace place = CentredNoticePlace(ScaleWidth(), ScaleHeight());
         notice->SetLeft(place.left);
         notice->SetTop(place.top);
         notice->SetWidth(place.width);
@@ -141,6 +148,8 @@ void Form1::StopViewer() {
     toolkit::EndProcess(0);
 }
 
+void Form1::key_isle(std::int16_t KeyCode) { viewer::key_isle(KeyCode, state_, pipeline_, *this); }
+
 void Form1::SwapSurfaceBuffers() { SwapBuffers(Picture1.hDC()); }
 float Form1::SurfaceScaleWidth() { return Picture1.ScaleWidth(); }
 float Form1::SurfaceScaleHeight() { return Picture1.ScaleHeight(); }
@@ -148,5 +157,19 @@ float Form1::SurfaceScaleHeight() { return Picture1.ScaleHeight(); }
 void Form1::ShowNotice(NoticePicture notice) {
     (notice == NoticePicture::LowQuality ? Foto_Dusuk_Mesaj : Foto_Orta_Mesaj).SetVisible(true);
 }
+
+float Form1::FormClientWidth() { return ScaleWidth(); }
+float Form1::FormClientHeight() { return ScaleHeight(); }
+bool Form1::KeyChartVisible() { return Picture2.Visible(); }
+
+void Form1::ShowKeyChart(const BoxPlace& place) {
+    Picture2.SetLeft(place.left);
+    Picture2.SetTop(place.top);
+    Picture2.SetWidth(place.width);
+    Picture2.SetHeight(place.height);
+    Picture2.SetVisible(true);
+}
+
+void Form1::HideKeyChart() { Picture2.SetVisible(false); }
 
 }  // namespace viewer

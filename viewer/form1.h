@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "toolkit/form.h"
 #include "toolkit/label.h"
@@ -21,6 +22,7 @@ public:
 
     void opengl_ayarlar1();
     bool LoadGLTextures();
+    void key_isle(std::int16_t KeyCode);
 
     // Copies the program's file into the system directory as a screen saver; a failed
     // copy is thrown to the caller.
@@ -39,6 +41,11 @@ private:
     float SurfaceScaleWidth() override;
     float SurfaceScaleHeight() override;
     void ShowNotice(NoticePicture notice) override;
+    float FormClientWidth() override;
+    float FormClientHeight() override;
+    bool KeyChartVisible() override;
+    void ShowKeyChart(const BoxPlace& place) override;
+    void HideKeyChart() override;
     [[noreturn]] void StopViewer() override;
 
     ViewState state_;

@@ -3,6 +3,8 @@
 // implements it over Win32, and tests implement it with a recording fake.
 #pragma once
 
+#include "viewer/box_layout.h"
+
 namespace viewer {
 
 enum class NoticePicture { LowQuality, MediumQuality };
@@ -12,6 +14,12 @@ struct ViewerHost {
     virtual float SurfaceScaleWidth() = 0;  // Picture1's size in pixels
     virtual float SurfaceScaleHeight() = 0;
     virtual void ShowNotice(NoticePicture notice) = 0;
+    virtual float FormClientWidth() = 0;  // Form1's client area in pixels
+    virtual float FormClientHeight() = 0;
+    virtual bool KeyChartVisible() = 0;
+    // Places the key chart (left, top, width, height, in that order), then shows it.
+    virtual void ShowKeyChart(const BoxPlace& place) = 0;
+    virtual void HideKeyChart() = 0;
     // The orderly end of the viewer: hook taken away, cursor shown, process ended.
     [[noreturn]] virtual void StopViewer() = 0;
 

@@ -5,52 +5,19 @@
 #include <cmath>
 #include <cstdlib>
 #include <utility>
-#include <filesystem>
 #include <vector>
 
-#include "tests/render/coded_texture.h"
-#include "tests/support/osmesa_context.h"
-#include "tests/support/recording_viewer_host.h"
-#include "viewer/drawing_state.h"
+#include "tests/render/coded_sphere_view.h"
 #include "viewer/gl_headers.h"
-#include "viewer/texture_loader.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using testing_support::CodedS;
 using testing_support::CodedT;
 
-constexpr int kSide = 101;  // odd: the centre pixel's centre is the view's centre
-constexpr int kCentre = kSide / 2;
 constexpr double kPi = 3.14159265358979323846;
 
-class DrawingPipeline : public ::testing::Test {
-protected:
-    void SetUp() override {
-        state.EyeZ = 18;
-        state.FieldOfView = 100;
-        state.SphereScale = 0.6f;
-        viewer::SetDrawingState();
-        // A folder of each test's own: ctest runs the tests side by side.
-        folder = fs::temp_directory_path() /
-                 ("saranth-render-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        viewer::LoadGLTextures({photograph, photograph}, host, folder / "kelvaro", names);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
-    std::array<std::uint8_t, 4> Centre(int dx = 0, int dy = 0) const { return context.PixelAt(kCentre + dx, kCentre + dy); }
-
-    testing_support::OsMesaContext context{kSide, kSide};
-    testing_support::RecordingViewerHost host{kSide, kSide};
-    toolkit::DecodedPicture photograph = testing_support::CodedPhotograph(512);
-    std::array<unsigned, 2> names{};
-    fs::path folder;
-    viewer::ViewState state;
-    viewer::DrawingPipeline pipeline{state, host};
-};
+using DrawingPipeline = testing_support::CodedSphereView;
 
 TEST_F(DrawingPipeline, AtRestTheCentreShowsThreeQuartersAcrossOnTheHorizon) {
     pipeline.FullRedraw();
@@ -128,7 +95,7 @@ TEST_F(DrawingPipeline, QuickRedrawReplaysTheListAndChangesOnlyTheModelview) {
 // The longitude, as texture s, where a ray from the eye (0, 0, 18) through the surface
 // pixel dx right of the centre meets a sphere of that radius about the origin.
 double SeenS(int dx, double radius) {
-    const double focal = (kSide / 2.0) / std::tan(50.0 * kPi / 180.0);  // half of the 100 degrees
+    const double focal = (DrawingPipeline::kSide / 2.0) / std::tan(50.0 * kPi / 180.0);  // half of the 100 degrees
     const double x = dx, z = -focal, eye_z = 18;
     // |(k x, 0, eye_z + k z)| = radius, the far root.
     const double a = x * x + z * z, b = 2 * eye_z * z, c = eye_z * eye_z - radius * radius;

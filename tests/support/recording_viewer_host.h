@@ -13,7 +13,9 @@ struct ViewerStopped {};
 
 class RecordingViewerHost final : public viewer::ViewerHost {
 public:
-    RecordingViewerHost(float width = 0, float height = 0) : width_(width), height_(height) {}
+    // The form's client area is the surface's size unless a test sets it apart.
+    RecordingViewerHost(float width = 0, float height = 0)
+        : client_width(width), client_height(height), width_(width), height_(height) {}
 
     void SwapSurfaceBuffers() override {
         ++swaps;
@@ -22,6 +24,14 @@ public:
     float SurfaceScaleWidth() override { return width_; }
     float SurfaceScaleHeight() override { return height_; }
     void ShowNotice(viewer::NoticePicture notice) override { notices.push_back(notice); }
+    float FormClientWidth() override { return client_width; }
+    float FormClientHeight() override { return client_height; }
+    bool KeyChartVisible() override { return chart_visible; }
+    void ShowKeyChart(const viewer::BoxPlace& place) override {
+        chart_places.push_back(place);
+        chart_visible = true;
+    }
+    void HideKeyChart() override { chart_visible = false; }
     [[noreturn]] void StopViewer() override {
         ++stops;
         throw ViewerStopped{};
@@ -31,6 +41,9 @@ public:
     int stops = 0;
     std::function<void()> on_swap;  // sees each presented frame
     std::vector<viewer::NoticePicture> notices;
+    float client_width, client_height;
+    bool chart_visible = false;
+    std::vector<viewer::BoxPlace> chart_places;  // each showing of the key chart
 
 private:
     float width_, height_;

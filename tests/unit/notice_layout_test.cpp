@@ -1,4 +1,4 @@
-#include "viewer/notice_layout.h"
+#include "viewer/box_layout.h"
 
 #include <gtest/gtest.h>
 
