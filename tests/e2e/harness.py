@@ -194,6 +194,15 @@ class WineTestCase(unittest.TestCase):
         cls.probe_client.close(hwnd)
         return cls.wait_for_exit(process, AT_ONCE_SECONDS, "saranth.scr after WM_CLOSE to its window")
 
+    # --- input ---
+
+    @classmethod
+    def press_keys(cls, *keys):
+        """Types the keys one after the other into the focused window; names as xdotool takes them
+        ("F1", "shift+F10", "Right")."""
+        subprocess.run(["xdotool", "key", *keys], env=dict(os.environ, DISPLAY=cls.display.name),
+                       stdin=subprocess.DEVNULL, capture_output=True, timeout=AT_ONCE_SECONDS, check=True)
+
     # --- pictures ---
 
     @classmethod
