@@ -12,6 +12,7 @@ import itertools
 import os
 import subprocess
 import sys
+import time
 import unittest
 from pathlib import Path
 
@@ -211,6 +212,28 @@ class WineTestCase(unittest.TestCase):
         image, offset = wine_display.capture(cls.display.name, window)
         image.write_png(cls.places.logs / f"{name}.png")
         return image, offset
+
+    def assert_box_shows_picture(self, name, box, picture, tolerance, each_miss=None):
+        """Waits (bounded) until a root screenshot shows the picture inside the box's border, from
+        its top-left corner, cut off at the border; each_miss(difference) runs after each look that
+        did not match. Boxes are the probe's window facts; tolerance is a mean absolute difference."""
+        inner_width, inner_height = box["client"][2], box["client"][3]
+        border = (box["rect"][2] - box["rect"][0] - inner_width) // 2
+        width, height = min(inner_width, picture.width), min(inner_height, picture.height)
+        expected = picture.crop(0, 0, width, height)
+        deadline = time.monotonic() + START_SECONDS
+        while True:
+            screen, _ = self.screenshot(name)
+            difference = screen.crop(box["rect"][0] + border, box["rect"][1] + border, width,
+                                     height).mean_difference(expected)
+            if difference <= tolerance:
+                return
+            if each_miss:
+                each_miss(difference)
+            self.assertLess(time.monotonic(), deadline,
+                            f"the screen did not show the picture within {START_SECONDS} s (mean difference "
+                            f"{difference:.1f}); see {self.places.logs / (name + '.png')}")
+            time.sleep(0.2)
 
     @classmethod
     def gl_surface(cls, width, height):

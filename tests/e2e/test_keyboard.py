@@ -7,7 +7,7 @@ import unittest
 from harness import (AT_ONCE_SECONDS, SCREEN_HEIGHT, SCREEN_WIDTH, START_SECONDS, WINDOW_TITLE, WineTestCase,
                      wait_until)
 
-CHART_WIDTH, CHART_HEIGHT = 650, 290  # the box; the picture in it is 650 x 286, cut at the border
+CHART_WIDTH, CHART_HEIGHT = 650, 290  # the box; the picture in it is 650 x 286
 CHART_TOLERANCE = 5                   # mean absolute difference per sample; one pixel off gives far more
 KEY_SECONDS = 3                       # for one key's effect to show, before the key is typed again
 
@@ -52,21 +52,8 @@ class KeyChart(KeyboardTestCase):
         left, top = (SCREEN_WIDTH - CHART_WIDTH) // 2, (SCREEN_HEIGHT - CHART_HEIGHT) // 2
         self.assertEqual(box["rect"], [left, top, left + CHART_WIDTH, top + CHART_HEIGHT])
 
-        inner_width, inner_height = box["client"][2], box["client"][3]
-        border = (CHART_WIDTH - inner_width) // 2
-        chart = self.resource_picture("key_chart.jpg")
-        shown_height = min(inner_height, chart.height)  # the picture from the top-left, the rest cut off
-        expected = chart.crop(0, 0, inner_width, shown_height)
-        deadline = time.monotonic() + START_SECONDS
-        while True:
-            screen, _ = self.screenshot("key_chart_root")
-            difference = screen.crop(left + border, top + border, inner_width, shown_height).mean_difference(expected)
-            if difference <= CHART_TOLERANCE:
-                break
-            self.assertLess(time.monotonic(), deadline,
-                            f"the screen did not show the key chart picture within {START_SECONDS} s (mean "
-                            f"difference {difference:.1f}); see {self.places.logs / 'key_chart_root.png'}")
-            time.sleep(0.2)
+        self.assert_box_shows_picture("key_chart_root", box, self.resource_picture("key_chart.jpg"),
+                                      CHART_TOLERANCE)
 
         self.press_keys("F9")
         self.wait_for_chart(viewer, False)

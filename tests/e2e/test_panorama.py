@@ -89,23 +89,14 @@ class MediumNotice(WineTestCase):
         box = boxes[0]
         left, top = (SCREEN_WIDTH - NOTICE_WIDTH) // 2, (SCREEN_HEIGHT - NOTICE_HEIGHT) // 2
         self.assertEqual(box["rect"], [left, top, left + NOTICE_WIDTH, top + NOTICE_HEIGHT])
-        inner_width, inner_height = box["client"][2], box["client"][3]
-        border = (NOTICE_WIDTH - inner_width) // 2
-        expected = notice.crop(0, 0, inner_width, inner_height)
+
+        def still_shown(difference):
+            shown = [w for w in self.probe("children", hwnd=viewer["hwnd"]) if w["hwnd"] == box["hwnd"]]
+            self.assertTrue(shown and shown[0]["visible"], f"the notice was hidden before the screen showed it "
+                            f"(last mean difference {difference:.1f}); see {self.places.logs / 'notice_root.png'}")
+
         # The notice hides itself after 5 s: look until the screen shows it or it is gone.
-        deadline = time.monotonic() + START_SECONDS
-        while True:
-            screen, _ = self.screenshot("notice_root")
-            difference = screen.crop(left + border, top + border, inner_width, inner_height).mean_difference(expected)
-            if difference <= NOTICE_TOLERANCE:
-                break
-            still_shown = [w for w in self.probe("children", hwnd=viewer["hwnd"]) if w["hwnd"] == box["hwnd"]]
-            self.assertTrue(still_shown and still_shown[0]["visible"],
-                            f"the notice was hidden before the screen showed it (last mean difference "
-                            f"{difference:.1f}); see {self.places.logs / 'notice_root.png'}")
-            self.assertLess(time.monotonic(), deadline,
-                            f"the screen did not show the notice picture within {START_SECONDS} s (mean "
-                            f"difference {difference:.1f}); see {self.places.logs / 'notice_root.png'}")
+        self.assert_box_shows_picture("notice_root", box, notice, NOTICE_TOLERANCE, still_shown)
         self.close_viewer(process, viewer["hwnd"])
 
     def test_notices_hide_about_five_seconds_after_the_start(self):
