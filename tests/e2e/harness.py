@@ -230,9 +230,9 @@ class WineTestCase(unittest.TestCase):
                 return
             if each_miss:
                 each_miss(difference)
-            self.assertLess(time.monotonic(), deadline,
-                            f"the screen did not show the picture within {START_SECONDS} s (mean difference "
-                            f"{difference:.1f}); see {self.places.logs / (name + '.png')}")
+            if time.monotonic() >= deadline:
+                self.fail(f"the screen did not show the picture within {START_SECONDS} s (mean difference "
+                          f"{difference:.1f}); see {self.places.logs / (name + '.png')}")
             time.sleep(0.2)
 
     @classmethod
