@@ -1,5 +1,6 @@
 """The keyboard of the running saver, typed into it as a user would: the key chart shown with
-F1 and Escape, hidden with F9, and the saver ended with Escape on the chart, F10 and Shift+F10."""
+F1 and Escape, hidden with F9, and the saver ended with Escape on the chart, F10 with or
+without modifiers, and Alt+F4."""
 
 import time
 import unittest
@@ -73,8 +74,9 @@ class EndingKeys(KeyboardTestCase):
         self.press_keys("Escape")
         self.assert_ends_with_code_0(process, "Escape on the key chart")
 
-    def test_f10_ends_the_saver_with_or_without_shift(self):
-        for keys in ("F10", "shift+F10"):
+    def test_f10_with_any_modifier_and_alt_f4_end_the_saver(self):
+        # Alt+F4 runs the F4 preset and then the system's close, which unloads the window.
+        for keys in ("F10", "shift+F10", "ctrl+F10", "alt+F10", "alt+F4"):
             with self.subTest(keys=keys):
                 process, viewer = self.start_viewer()
                 self.show_chart_with_f1(viewer)
