@@ -7,6 +7,7 @@
 #include "toolkit/application.h"
 #include "toolkit/screen.h"
 #include "viewer/drawing_state.h"
+#include "viewer/fare.h"
 #include "viewer/gl_inicializace.h"
 #include "viewer/box_layout.h"
 #include "viewer/key_isle.h"
@@ -78,6 +79,13 @@ Form1::Form1()
         box->OnKeyDown = [this](int key_code, int) { key_isle(static_cast<std::int16_t>(key_code)); };
     }
     Timer2.OnTimer = [this] { Timer2_Timer(); };
+    // Every picture box turns the view alike; the event's own position plays no part.
+    for (toolkit::PictureBox* box :
+         {&Picture1, &Picture2, &Foto_Buyuk, &Foto_Kucuk, &Foto_Orta_Mesaj, &Foto_Dusuk_Mesaj}) {
+        box->OnMouseMove = [this](int, int, float, float) {
+            mouse_look_.MouseMove(Fare::MousePos.x, Fare::MousePos.y);
+        };
+    }
 }
 
 // Five seconds after the window is loaded the notice has been read: hide it for good.
@@ -153,6 +161,8 @@ void Form1::key_isle(std::int16_t KeyCode) { viewer::key_isle(KeyCode, state_, p
 void Form1::SwapSurfaceBuffers() { SwapBuffers(Picture1.hDC()); }
 float Form1::SurfaceScaleWidth() { return Picture1.ScaleWidth(); }
 float Form1::SurfaceScaleHeight() { return Picture1.ScaleHeight(); }
+void Form1::SetCursorPosition(std::int32_t x, std::int32_t y) { SetCursorPos(x, y); }
+void Form1::ReadMousePos() { Fare::ReadMousePos(); }
 
 void Form1::ShowNotice(NoticePicture notice) {
     (notice == NoticePicture::LowQuality ? Foto_Dusuk_Mesaj : Foto_Orta_Mesaj).SetVisible(true);

@@ -11,6 +11,7 @@
 #include "toolkit/picture_box.h"
 #include "toolkit/timer.h"
 #include "viewer/drawing_pipeline.h"
+#include "viewer/mouse_look.h"
 #include "viewer/view_state.h"
 #include "viewer/viewer_host.h"
 
@@ -47,9 +48,12 @@ private:
     void ShowKeyChart(const BoxPlace& place) override;
     void HideKeyChart() override;
     [[noreturn]] void StopViewer() override;
+    void SetCursorPosition(std::int32_t x, std::int32_t y) override;
+    void ReadMousePos() override;
 
     ViewState state_;
     DrawingPipeline pipeline_{state_, *this};
+    MouseLook mouse_look_{state_, pipeline_, *this};
     std::array<unsigned, 2> TextureNames{};
 
     // Controls, each container's from the top of the stacking order down.

@@ -3,6 +3,8 @@
 // implements it over Win32, and tests implement it with a recording fake.
 #pragma once
 
+#include <cstdint>
+
 #include "viewer/box_layout.h"
 
 namespace viewer {
@@ -22,6 +24,10 @@ struct ViewerHost {
     virtual void HideKeyChart() = 0;
     // The orderly end of the viewer: hook taken away, cursor shown, process ended.
     [[noreturn]] virtual void StopViewer() = 0;
+    // The mouse look's cursor: moved to a screen position (Form1 covers the screen from its
+    // top-left corner, so its client size is the screen's), and its position read into MousePos.
+    virtual void SetCursorPosition(std::int32_t x, std::int32_t y) = 0;
+    virtual void ReadMousePos() = 0;
 
 protected:
     ~ViewerHost() = default;

@@ -1,6 +1,7 @@
 // A viewer host that records what the viewer asked of its window.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -10,6 +11,13 @@ namespace testing_support {
 
 // What StopViewer throws in place of ending the process.
 struct ViewerStopped {};
+
+// A point in screen pixels, as the fake cursor and its MousePos hold it.
+struct FakePoint {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    bool operator==(const FakePoint&) const = default;
+};
 
 class RecordingViewerHost final : public viewer::ViewerHost {
 public:
@@ -36,6 +44,14 @@ public:
         ++stops;
         throw ViewerStopped{};
     }
+    void SetCursorPosition(std::int32_t x, std::int32_t y) override {
+        cursor_moves.push_back({x, y});
+        if (cursor_follows_moves) cursor = {x, y};
+    }
+    void ReadMousePos() override {
+        ++mouse_reads;
+        mouse_pos = cursor;
+    }
 
     int swaps = 0;
     int stops = 0;
@@ -44,6 +60,13 @@ public:
     float client_width, client_height;
     bool chart_visible = false;
     std::vector<viewer::BoxPlace> chart_places;  // each showing of the key chart
+
+    // The fake screen and cursor: MousePos is what the viewer passes to the mouse look.
+    FakePoint cursor;
+    bool cursor_follows_moves = true;  // false: a system that does not move the cursor
+    FakePoint mouse_pos;
+    std::vector<FakePoint> cursor_moves;
+    int mouse_reads = 0;
 
 private:
     float width_, height_;
