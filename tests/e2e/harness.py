@@ -195,14 +195,29 @@ class WineTestCase(unittest.TestCase):
         cls.probe_client.close(hwnd)
         return cls.wait_for_exit(process, AT_ONCE_SECONDS, "saranth.scr after WM_CLOSE to its window")
 
-    # --- input ---
+    # --- input: keys, and the X pointer, which the system cursor follows under Wine ---
+
+    @classmethod
+    def xdotool(cls, *args):
+        return subprocess.run(["xdotool", *map(str, args)], env=dict(os.environ, DISPLAY=cls.display.name),
+                              stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=AT_ONCE_SECONDS,
+                              check=True).stdout
 
     @classmethod
     def press_keys(cls, *keys):
         """Types the keys one after the other into the focused window; names as xdotool takes them
         ("F1", "shift+F10", "Right")."""
-        subprocess.run(["xdotool", "key", *keys], env=dict(os.environ, DISPLAY=cls.display.name),
-                       stdin=subprocess.DEVNULL, capture_output=True, timeout=AT_ONCE_SECONDS, check=True)
+        cls.xdotool("key", *keys)
+
+    @classmethod
+    def move_pointer(cls, x, y):
+        cls.xdotool("mousemove", x, y)
+
+    @classmethod
+    def pointer(cls):
+        """The pointer's (x, y) on the screen."""
+        place = dict(line.split("=", 1) for line in cls.xdotool("getmouselocation", "--shell").split())
+        return int(place["X"]), int(place["Y"])
 
     # --- pictures ---
 
