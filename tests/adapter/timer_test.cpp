@@ -65,6 +65,9 @@ TEST_F(TimerTest, OnlyWmTimerOfAnOwnTimerThatIsOnRaisesTheEvent) {
         [&] { return PeekMessageW(&foreign, other_form.hWnd(), WM_TIMER, WM_TIMER, PM_REMOVE) != 0; }));
     timer.SetEnabled(true);  // already on: no change
     other_timer.SetEnabled(false);
+    // NOTE: on a loaded machine more real ticks of either timer may have been dispatched
+    // while pumping; only what the deliveries below add counts.
+    const int other_ticks_before = other_ticks;
     const auto deliver = [&](WPARAM id) {
         const int before = ticks;
         SendMessageW(form.hWnd(), WM_TIMER, id, 0);
@@ -77,9 +80,10 @@ TEST_F(TimerTest, OnlyWmTimerOfAnOwnTimerThatIsOnRaisesTheEvent) {
     EXPECT_EQ(deliver(own.wParam + 1), 0) << "an id next to its own";
     timer.SetEnabled(false);
     EXPECT_EQ(deliver(own.wParam), 0) << "a late tick of a timer switched off";
+    const int ticks_before_late = ticks;
     DispatchMessageW(&own);
-    EXPECT_EQ(ticks, 1) << "the late tick dispatched as the queue would";
-    EXPECT_EQ(other_ticks, 0);
+    EXPECT_EQ(ticks, ticks_before_late) << "the late tick dispatched as the queue would";
+    EXPECT_EQ(other_ticks, other_ticks_before);
     timer.OnTimer = other_timer.OnTimer = nullptr;
 }
 
