@@ -160,18 +160,22 @@ LRESULT Form::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
         break;
     case WM_ACTIVATE:
         if (LOWORD(wp) != WA_INACTIVE) {
+            // The default handling gives the form itself the focus; it goes first, so that
+            // a focus that Activate gives to a control stays there.
+            const LRESULT result = DefWindowProcW(hwnd, msg, wp, lp);
             if (showing_) {
                 activate_pending_ = true;
             } else {
                 RaiseActivate();
             }
+            return result;
         } else {
             // Destroying the active form hands activation on; the form being unloaded
             // has had its Unload and raises nothing more but Terminate.
             Form* other = LoadedFormOf(reinterpret_cast<HWND>(lp));
             if (other && other != this && !unloading_) Form_Deactivate();
         }
-        break;  // the default handling gives the window the focus
+        break;
     case WM_TIMER:
         // A late tick of a timer switched off, or an id that is not ours, does nothing.
         for (Timer* timer : timers_) {

@@ -6,6 +6,7 @@
 // Quick redraw: for new rotations or scale; one frame replayed from display list 1.
 #pragma once
 
+#include "viewer/view_redraws.h"
 #include "viewer/view_state.h"
 #include "viewer/viewer_host.h"
 
@@ -13,7 +14,7 @@ namespace viewer {
 
 inline constexpr unsigned kSceneList = 1;  // fixed name, never generated
 
-class DrawingPipeline {
+class DrawingPipeline final : public ViewRedraws {
 public:
     DrawingPipeline(const ViewState& state, ViewerHost& host) : state_(state), host_(host) {}
 
@@ -26,8 +27,8 @@ public:
     // Multiplies the perspective and the look-at onto the current (projection) matrix.
     void kamera();
 
-    void FullRedraw();   // otoc, Pohled, paint
-    void QuickRedraw();  // modelview, replay display list 1, present
+    void FullRedraw() override;   // otoc, Pohled, paint
+    void QuickRedraw() override;  // modelview, replay display list 1, present
 
 private:
     void LoadModelview();

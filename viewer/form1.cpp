@@ -13,6 +13,7 @@
 #include "viewer/key_isle.h"
 #include "viewer/startup_error_box.h"
 #include "viewer/texture_loader.h"
+#include "viewer/wheel_zoom.h"
 
 namespace viewer {
 
@@ -72,16 +73,13 @@ Form1::Form1()
       Foto_Buyuk(Picture1, Box(0, 0, 217, 153, true, false, IDR_PHOTOGRAPH_LARGE)),
       Label1(*this, KeyHint()) {
     Picture1.OnPaint = [this] { pipeline_.PaintRoutine(); };
-    // Whichever box holds the focus, its key goes to the viewer's keyboard; the shift
-    // state plays no part.
+    Timer1.OnTimer = [this] { heartbeat_.Timer1_Timer(); };
+    Timer2.OnTimer = [this] { Timer2_Timer(); };
+    // Every picture box takes keys and turns the view alike: the shift state and the
+    // event's own position play no part.
     for (toolkit::PictureBox* box :
          {&Picture1, &Picture2, &Foto_Buyuk, &Foto_Kucuk, &Foto_Orta_Mesaj, &Foto_Dusuk_Mesaj}) {
         box->OnKeyDown = [this](int key_code, int) { key_isle(static_cast<std::int16_t>(key_code)); };
-    }
-    Timer2.OnTimer = [this] { Timer2_Timer(); };
-    // Every picture box turns the view alike; the event's own position plays no part.
-    for (toolkit::PictureBox* box :
-         {&Picture1, &Picture2, &Foto_Buyuk, &Foto_Kucuk, &Foto_Orta_Mesaj, &Foto_Dusuk_Mesaj}) {
         box->OnMouseMove = [this](int, int, float, float) {
             mouse_look_.MouseMove(Fare::MousePos.x, Fare::MousePos.y);
         };
@@ -94,7 +92,7 @@ void Form1::Timer2_Timer() {
     Foto_Dusuk_Mesaj.SetVisible(false);
     Timer2.SetEnabled(false);
     Timer1.SetEnabled(true);
-    Picture1.SetFocus();
+    FocusSurface();
 }
 
 void Form1::Form_Load() {
@@ -105,6 +103,7 @@ void Form1::Form_Load() {
     state_.EyeZ = 18;
     state_.FieldOfView = 100;
     opengl_ayarlar1();
+    GLinicializace::HookWheel(Picture1.hWnd(), [this](std::int32_t wParam) { scroll_move(wParam); });
     toolkit::SetTaskVisible(false);
     ShowCursor(FALSE);
     Move(0, 0, toolkit::ScreenWidthTwips(), toolkit::ScreenHeightTwips());
@@ -144,19 +143,33 @@ void Form1::Form_Resize() {
 
 void Form1::Form_Activate() {
     SetWindowPos(hWnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-    Picture1.SetFocus();
+    FocusSurface();
 }
 
 void Form1::Form_Deactivate() { StopViewer(); }
 void Form1::Form_Unload(int&) { StopViewer(); }
 void Form1::Form_Terminate() { StopViewer(); }
 
+void Form1::scroll_move(std::int32_t wParam) { viewer::scroll_move(state_, pipeline_, wParam); }
+
 void Form1::StopViewer() {
+    GLinicializace::UnhookWheel(Picture1.hWnd());
     ShowCursor(TRUE);
     toolkit::EndProcess(0);
 }
 
 void Form1::key_isle(std::int16_t KeyCode) { viewer::key_isle(KeyCode, state_, pipeline_, *this); }
+
+// NOTE: SetFocus on a child of a window that is not active activates that window again,
+// which would hide a switch to another program from the window watch: the focus is only
+// given while this window is the active one.
+void Form1::FocusSurface() {
+    if (GetActiveWindow() == hWnd()) Picture1.SetFocus();
+}
+
+std::uintptr_t Form1::ActiveWindow() { return reinterpret_cast<std::uintptr_t>(GetActiveWindow()); }
+
+void Form1::EndProcessAtOnce() { toolkit::EndProcess(0); }
 
 void Form1::SwapSurfaceBuffers() { SwapBuffers(Picture1.hDC()); }
 float Form1::SurfaceScaleWidth() { return Picture1.ScaleWidth(); }

@@ -12,6 +12,7 @@
 #include "toolkit/timer.h"
 #include "viewer/drawing_pipeline.h"
 #include "viewer/mouse_look.h"
+#include "viewer/tour.h"
 #include "viewer/view_state.h"
 #include "viewer/viewer_host.h"
 
@@ -24,6 +25,8 @@ public:
     void opengl_ayarlar1();
     bool LoadGLTextures();
     void key_isle(std::int16_t KeyCode);
+    // One step of the wheel's zoom, given the wheel message's wParam.
+    void scroll_move(std::int32_t wParam);
 
     // Copies the program's file into the system directory as a screen saver; a failed
     // copy is thrown to the caller.
@@ -47,6 +50,9 @@ private:
     bool KeyChartVisible() override;
     void ShowKeyChart(const BoxPlace& place) override;
     void HideKeyChart() override;
+    void FocusSurface() override;
+    std::uintptr_t ActiveWindow() override;
+    [[noreturn]] void EndProcessAtOnce() override;
     [[noreturn]] void StopViewer() override;
     void SetCursorPosition(std::int32_t x, std::int32_t y) override;
     void ReadMousePos() override;
@@ -54,6 +60,7 @@ private:
     ViewState state_;
     DrawingPipeline pipeline_{state_, *this};
     MouseLook mouse_look_{state_, pipeline_, *this};
+    ViewerHeartbeat heartbeat_{state_, pipeline_, *this};
     std::array<unsigned, 2> TextureNames{};
 
     // Controls, each container's from the top of the stacking order down.

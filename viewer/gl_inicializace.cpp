@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <utility>
 
 #include "toolkit/application.h"
 #include "toolkit/message_box.h"
@@ -10,6 +11,23 @@
 #include "viewer/pixel_format_request.h"
 
 namespace GLinicializace {
+
+WNDPROC PrevWheelProc = nullptr;
+
+namespace {
+
+WheelZoom wheel_zoom;
+
+// A zoom that fails must not keep the message from the procedure behind.
+void ZoomDroppingFailure(WPARAM wParam) {
+    try {
+        // The low 32 bits hold the message's value: the distance in the high word.
+        wheel_zoom(static_cast<std::int32_t>(static_cast<std::uint32_t>(wParam)));
+    } catch (...) {
+    }
+}
+
+}  // namespace
 
 static_assert(sizeof(PIXELFORMATDESCRIPTOR) == viewer::kPixelFormatDescriptorSize);
 
@@ -66,6 +84,26 @@ void SetupPalette(HDC dc) {
         // Kept selected for the life of the device context; the end of the process frees it.
         SelectPalette(dc, palette, FALSE);
         RealizePalette(dc);
+    }
+}
+
+void HookWheel(HWND window, WheelZoom zoom) {
+    wheel_zoom = std::move(zoom);
+    PrevWheelProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WheelProc)));
+}
+
+void UnhookWheel(HWND window) {
+    if (!PrevWheelProc) return;
+    SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(PrevWheelProc));
+}
+
+LRESULT CALLBACK WheelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_MOUSEWHEEL && wheel_zoom) ZoomDroppingFailure(wParam);
+    try {
+        return CallWindowProcW(PrevWheelProc, window, message, wParam, lParam);
+    } catch (...) {
+        return 0;  // no failure may unwind into the system's dispatch
     }
 }
 

@@ -5,6 +5,10 @@
 
 namespace viewer {
 
+// Every writer keeps the field of view within these, in whole degrees.
+inline constexpr std::int32_t kFieldOfViewMin = 60;
+inline constexpr std::int32_t kFieldOfViewMax = 120;
+
 struct ViewState {
     std::int32_t FieldOfView = 0;  // whole degrees
     float SphereScale = 0.0f;

@@ -1,5 +1,5 @@
 // What the viewer asks of its window and of the system. Layers: the portable viewer
-// code (view state, drawing pipeline, texture loader) calls only this; Form1
+// code (view state, drawing pipeline, texture loader, tour) calls only this; Form1
 // implements it over Win32, and tests implement it with a recording fake.
 #pragma once
 
@@ -22,6 +22,12 @@ struct ViewerHost {
     // Places the key chart (left, top, width, height, in that order), then shows it.
     virtual void ShowKeyChart(const BoxPlace& place) = 0;
     virtual void HideKeyChart() = 0;
+    // The keyboard focus to Picture1, where the wheel's messages go.
+    virtual void FocusSurface() = 0;
+    // The active window of the viewer's thread; 0 while another program is active.
+    virtual std::uintptr_t ActiveWindow() = 0;
+    // The immediate end of the process, with nothing else done.
+    [[noreturn]] virtual void EndProcessAtOnce() = 0;
     // The orderly end of the viewer: hook taken away, cursor shown, process ended.
     [[noreturn]] virtual void StopViewer() = 0;
     // The mouse look's cursor: moved to a screen position (Form1 covers the screen from its

@@ -98,6 +98,27 @@ TEST_F(ActivationTest, UnloadingTheActiveFormActivatesTheOtherWithoutDeactivatin
     EXPECT_EQ(Activations(), (Events{"B.Activate"}));
 }
 
+TEST_F(ActivationTest, AFocusThatActivateGivesToAControlStaysThere) {
+    RecordingForm& a = MakeForm("A", FormAt(20, 20, 300, 200));
+    RecordingForm& b = MakeForm("B", FormAt(340, 20, 300, 200));
+    toolkit::PictureBoxSettings inside;
+    inside.width = 100;
+    inside.height = 100;
+    toolkit::PictureBox& box = MakeBox(a, inside);
+    a.on_event = [&](RecordingForm& form) {
+        if (form.Events().back() == "Activate") box.SetFocus();
+    };
+
+    a.Show();
+    EXPECT_EQ(GetFocus(), box.hWnd()) << "after the first activation";
+    b.Show();
+    ASSERT_EQ(GetFocus(), b.hWnd());
+    SetActiveWindow(a.hWnd());
+    ASSERT_EQ(GetActiveWindow(), a.hWnd());
+    EXPECT_EQ(GetFocus(), box.hWnd()) << "after a later activation";
+    a.on_event = nullptr;
+}
+
 TEST_F(ActivationTest, ASwitchToAnotherProgramNeitherDeactivatesNorReactivates) {
     RecordingForm& a = MakeForm("A", FormAt(20, 20, 300, 200));
     a.Show();

@@ -11,6 +11,8 @@ namespace testing_support {
 
 // What StopViewer throws in place of ending the process.
 struct ViewerStopped {};
+// What EndProcessAtOnce throws in place of ending the process.
+struct ProcessEnded {};
 
 // A point in screen pixels, as the fake cursor and its MousePos hold it.
 struct FakePoint {
@@ -40,6 +42,15 @@ public:
         chart_visible = true;
     }
     void HideKeyChart() override { chart_visible = false; }
+    void FocusSurface() override { ++focus_requests; }
+    std::uintptr_t ActiveWindow() override {
+        ++active_window_queries;
+        return active_window;
+    }
+    [[noreturn]] void EndProcessAtOnce() override {
+        ++immediate_ends;
+        throw ProcessEnded{};
+    }
     [[noreturn]] void StopViewer() override {
         ++stops;
         throw ViewerStopped{};
@@ -55,7 +66,11 @@ public:
 
     int swaps = 0;
     int stops = 0;
-    std::function<void()> on_swap;  // sees each presented frame
+    int immediate_ends = 0;
+    int focus_requests = 0;
+    int active_window_queries = 0;
+    std::uintptr_t active_window = 0;  // what ActiveWindow answers
+    std::function<void()> on_swap;     // sees each presented frame
     std::vector<viewer::NoticePicture> notices;
     float client_width, client_height;
     bool chart_visible = false;
