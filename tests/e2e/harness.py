@@ -8,6 +8,7 @@ ctest passes the places through the environment:
   SARANTH_SOURCE_DIR         the source folder (resources/)
   SARANTH_E2E_DIR            the folder for the prefix, logs and screenshots"""
 
+import functools
 import itertools
 import os
 import subprocess
@@ -18,6 +19,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
 
+import photograph_view  # noqa: E402
 import raster_image  # noqa: E402
 import wine_display  # noqa: E402
 from probe_client import WINDOW_TITLE, ProbeClient  # noqa: E402
@@ -29,6 +31,16 @@ SCREEN_WIDTH, SCREEN_HEIGHT = 1024, 768
 # Bounds for waits under Wine, generous because the other test tiers share the machine.
 START_SECONDS = 60     # from starting saranth.scr to its window on the screen
 AT_ONCE_SECONDS = 20   # a process that should end without waiting for anything
+
+# The scripted tour moves the view by itself after a rest of 249 ticks of its timer (under
+# Wine at least 2.5 s from the window's showing); once it moves it never holds still again.
+# A view that holds still in two screenshots in a row is therefore a view at rest.
+AT_REST_FIELD_OF_VIEW = 100
+WHEEL_STEP_DEGREES = 4        # of the field of view, per wheel message
+FIT_MARGIN = 0.05             # by which a view's share of the grid beats its neighbours' (photograph_view)
+STILL_SECONDS = 30            # to see the surface hold still, in one run of the saver
+CHANGES_OF_A_MOVING_VIEW = 3  # screenshots in a row that each differ from the one before
+HOLD_ATTEMPTS = 4             # runs of the saver to catch a view within the tour's rest
 
 WS_POPUP = 0x80000000
 WS_CAPTION = 0x00C00000
@@ -69,6 +81,17 @@ class Places:
 _host_numbers = itertools.count(1)
 
 
+@functools.lru_cache(maxsize=None)
+def _read_resource_picture(path):
+    return raster_image.read_jpeg(path)
+
+
+@functools.lru_cache(maxsize=None)
+def _expected_view(photograph_path, points, field_of_view):
+    return photograph_view.expected_colours(_read_resource_picture(photograph_path), points, SCREEN_WIDTH,
+                                            SCREEN_HEIGHT, field_of_view)
+
+
 def has_task_bar_button(window):
     """The shell's rule: a visible top-level window gets a button unless it is a tool window
     or owned, and WS_EX_APPWINDOW forces one."""
@@ -80,6 +103,11 @@ def has_task_bar_button(window):
 
 
 class WineTestCase(unittest.TestCase):
+    # The class's viewer ("/S"), which start_viewer and hold_tour_at_rest start; a class whose
+    # tests share it keeps it between tests, any other ends it after each test.
+    process = None
+    viewer = None
+    shares_viewer = False
     xvfb_arguments = ()  # further Xvfb options for the class's display
     places = None
     display = None
@@ -117,7 +145,7 @@ class WineTestCase(unittest.TestCase):
             raise
 
     @classmethod
-    def tearDownClass(cls):
+    def end_display_and_server(cls):
         try:
             cls.prefix.end_server()
         finally:
@@ -128,10 +156,20 @@ class WineTestCase(unittest.TestCase):
 
     def tearDown(self):
         # A saver that a failed test left running would confuse the next test's window lookups.
-        for process in self.started:
-            if process.poll() is None:
+        running = self.started + ([] if self.shares_viewer else [self.process])
+        for process in running:
+            if process and process.poll() is None:
                 process.kill()
                 process.wait(timeout=AT_ONCE_SECONDS)
+
+    @classmethod
+    def tearDownClass(cls):
+        try:
+            if cls.process and cls.process.poll() is None:
+                cls.process.kill()
+                cls.process.wait(timeout=AT_ONCE_SECONDS)
+        finally:
+            cls.end_display_and_server()
 
     # --- the program under test ---
 
@@ -151,6 +189,44 @@ class WineTestCase(unittest.TestCase):
             return process.wait(timeout=seconds)
         except subprocess.TimeoutExpired:
             raise AssertionError(f"{what}: still running after {seconds} s") from None
+
+    @classmethod
+    def start_viewer(cls):
+        """Ends the class's saver if it still runs, then starts "/S" again and waits for its window."""
+        if cls.process and cls.process.poll() is None:
+            try:
+                cls.close_viewer(cls.process, cls.viewer["hwnd"])
+            except AssertionError:
+                cls.process.kill()
+                cls.process.wait(timeout=AT_ONCE_SECONDS)
+        cls.process = cls.start_saver_for_class("/S")
+        cls.viewer = cls.wait_for_viewer()
+
+    def hold_tour_at_rest(self, name="view_at_rest", fresh=False):
+        """Gets the class's running viewer into the view at rest (rotations 0, field of view 100),
+        verified on the drawn surface, and returns that screenshot as (image, offset). The
+        viewer is self.process and self.viewer; with fresh, or when none runs, it is started
+        first (a test that prepares something for the start asks for a fresh one).
+
+        Verified: the surface fits that view better than those a wheel step narrower or wider
+        (view_fit), in two screenshots in a row that are the same pixel for pixel (once the
+        tour moves the view it never holds still again). When the view is past its rest (a saver that has
+        run a while, or a loaded machine that let the tour begin first) the saver is started
+        again, at most HOLD_ATTEMPTS times; then the test fails.
+
+        The viewer does not answer keys yet, so nothing holds the tour's count: the view is
+        at rest as of the returned screenshot and moves again 249 ticks after the window
+        showed. A check that needs the view at rest after an action of its own verifies its
+        own picture with still_view and, when that answers None, calls this again."""
+        for attempt in range(HOLD_ATTEMPTS):
+            if fresh or attempt > 0 or self.process is None or self.process.poll() is not None:
+                type(self).start_viewer()
+            shot = self.still_view(name, AT_REST_FIELD_OF_VIEW)
+            if shot:
+                return shot
+        self.fail(f"the view at rest did not hold still on the surface in {HOLD_ATTEMPTS} runs of the saver; "
+                  f"last shares of the grid fitting each field of view: {self.last_view_fit}; "
+                  f"see {self.places.logs / (name + '.png')}")
 
     # --- the probe ---
 
@@ -257,29 +333,82 @@ class WineTestCase(unittest.TestCase):
 
     @classmethod
     def resource_picture(cls, name):
-        return raster_image.read_jpeg(cls.places.resources / name)
+        return _read_resource_picture(cls.places.resources / name)
+
+    @classmethod
+    def surface_shot(cls, name):
+        """A screenshot of the full-screen drawing surface: (image, offset) as screenshot() gives."""
+        return cls.screenshot(name, cls.gl_surface(SCREEN_WIDTH, SCREEN_HEIGHT))
+
+    @classmethod
+    def expected_view(cls, points, field_of_view=AT_REST_FIELD_OF_VIEW):
+        """The colours the full-screen surface shows around the points with the rotations at 0."""
+        return _expected_view(cls.places.resources / "panorama_2048.jpg", tuple(points), field_of_view)
+
+    @classmethod
+    def view_fit(cls, image, offset, field_of_view):
+        """How a screenshot of the surface fits the view with the rotations at 0 and this field of
+        view: (fits, shares). shares gives, for it and for the views a wheel step narrower and
+        wider, the share of photograph_view.FIT_GRID at which the screenshot shows that view's
+        colours; it fits when its own share reaches FIT_SHARE and beats both others by FIT_MARGIN."""
+        seen = photograph_view.seen_colours(image, offset, photograph_view.FIT_GRID, SCREEN_WIDTH, SCREEN_HEIGHT)
+        fields = (field_of_view - WHEEL_STEP_DEGREES, field_of_view, field_of_view + WHEEL_STEP_DEGREES)
+        shares = {f: round(photograph_view.fitting_share(seen, cls.expected_view(photograph_view.FIT_GRID, f)), 2)
+                  for f in fields}
+        own = shares[field_of_view]
+        fits = own >= photograph_view.FIT_SHARE and all(own - shares[f] >= FIT_MARGIN for f in fields
+                                                         if f != field_of_view)
+        return fits, shares
+
+    def still_view(self, name, field_of_view):
+        """The drawn surface once it holds still showing the view with the rotations at 0 and the
+        given field of view (view_fit): a screenshot (image, offset) the same pixel for pixel as
+        the one before it.
+
+        None as soon as the surface is seen moving otherwise: changed away from a view that
+        held still or fitted, or changed in CHANGES_OF_A_MOVING_VIEW screenshots in a row;
+        that is the tour at work, and the caller starts again. A view that changes to the
+        expected one (the first frame, a wheel turn) is not counted as moving. The last
+        shares seen are left in last_view_fit for a failure's message."""
+        previous, previous_fitted, seen_still, changes = None, False, False, 0
+        deadline = time.monotonic() + STILL_SECONDS
+        while time.monotonic() < deadline:
+            image, offset = self.surface_shot(name)
+            fits, self.last_view_fit = self.view_fit(image, offset, field_of_view)
+            if previous is not None and image.rgb == previous.rgb:
+                if fits:
+                    return image, offset
+                seen_still, changes = True, 0
+            elif previous is not None:
+                changes += 1
+                if not fits and (previous_fitted or seen_still or changes >= CHANGES_OF_A_MOVING_VIEW):
+                    return None
+            previous, previous_fitted = image, fits
+        return None
+
+    @classmethod
+    def wheel(cls, notches_toward_user):
+        """Turns the mouse wheel where the pointer is: toward the user (X button 5) for a positive
+        count, away (button 4) for a negative one."""
+        button = "5" if notches_toward_user > 0 else "4"
+        for _ in range(abs(notches_toward_user)):
+            cls.xdotool("click", button)
+
+    @classmethod
+    def xdotool(cls, *args):
+        subprocess.run(["xdotool", *args], env=dict(os.environ, DISPLAY=cls.display.name), check=True,
+                       timeout=AT_ONCE_SECONDS, capture_output=True)
 
 
 class RunningViewerTestCase(WineTestCase):
     """One "/S" run shared by all the tests of the class, for checks that only look at it."""
-    process = None
-    viewer = None
+    shares_viewer = True
 
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
         try:
-            cls.process = cls.start_saver_for_class("/S")
-            cls.viewer = cls.wait_for_viewer()
+            cls.start_viewer()
         except BaseException:
             cls.tearDownClass()
             raise
-
-    @classmethod
-    def tearDownClass(cls):
-        try:
-            if cls.process and cls.process.poll() is None:
-                cls.process.kill()
-                cls.process.wait(timeout=AT_ONCE_SECONDS)
-        finally:
-            super().tearDownClass()

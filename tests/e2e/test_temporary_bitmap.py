@@ -4,7 +4,7 @@ import shutil
 import unittest
 
 from harness import WineTestCase
-from test_panorama import assert_surface_shows_photograph
+from test_panorama import assert_view_at_rest_shows_photograph
 
 FOLDER, FILE = "kelvaro", "tarvelin.com"
 
@@ -66,11 +66,10 @@ class TemporaryPathsTaken(WineTestCase):
 
     def assert_panorama_shows_and_paths_stay(self, name, snapshot):
         before = snapshot()
-        process = self.start_saver("/S")
-        viewer = self.wait_for_viewer()
-        assert_surface_shows_photograph(self, name, [(0, 0), (250, 0), (0, 200)])
+        # Each start that the check makes meets the same paths.
+        assert_view_at_rest_shows_photograph(self, name, [(0, 0), (250, 0), (0, 200)], fresh=True)
         self.assertEqual(snapshot(), before)
-        self.close_viewer(process, viewer["hwnd"])
+        self.close_viewer(self.process, self.viewer["hwnd"])
         self.assertEqual(snapshot(), before)
 
     def test_folder_name_taken_by_a_file(self):

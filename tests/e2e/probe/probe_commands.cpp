@@ -182,6 +182,54 @@ int HostPane(const Arguments& args) {
     return 0;
 }
 
+// The keyboard focus and the active window of the thread that owns hwnd=, and the
+// system's foreground window.
+int Focus(const Arguments& args) {
+    const auto hwnd = Handle(args, L"hwnd");
+    if (!hwnd || !IsWindow(*hwnd)) return BadArguments("hwnd= names no window");
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(*hwnd, nullptr), &info)) {
+        return BadArguments("GetGUIThreadInfo failed");
+    }
+    JsonLine()
+        .Add("focus", HandleNumber(info.hwndFocus))
+        .Add("active", HandleNumber(info.hwndActive))
+        .Add("foreground", HandleNumber(GetForegroundWindow()))
+        .Print();
+    return 0;
+}
+
+// Shows a window of the probe's own and makes it the foreground window, as a user's switch
+// to another program does, and keeps it until the window hwnd= is gone or timeout-ms
+// (default 10 s) has passed. Prints whether it took the foreground and whether hwnd= went.
+int TakeForeground(const Arguments& args) {
+    const auto watched = Handle(args, L"hwnd");
+    if (!watched) return BadArguments("take-foreground needs hwnd=");
+    const auto timeout = Number(args, L"timeout-ms").value_or(10000);
+    WNDCLASSW wc = {};
+    wc.lpfnWndProc = DefWindowProcW;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    wc.lpszClassName = L"SaranthProbeOtherProgram";
+    RegisterClassW(&wc);
+    const HWND own = CreateWindowExW(0, wc.lpszClassName, L"another program", WS_OVERLAPPEDWINDOW, 100, 100, 300,
+                                     200, nullptr, nullptr, wc.hInstance, nullptr);
+    if (!own) return BadArguments("CreateWindowEx failed");
+    ShowWindow(own, SW_SHOW);
+    SetForegroundWindow(own);
+    const bool took = GetForegroundWindow() == own;
+    const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(timeout);
+    while (IsWindow(*watched) && GetTickCount64() < deadline) {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+        Sleep(kPollMilliseconds);
+    }
+    JsonLine().Add("foreground", took).Add("gone", !IsWindow(*watched)).Print();
+    DestroyWindow(own);
+    return 0;
+}
+
 struct ButtonName {
     const wchar_t* name;
     int id;
@@ -245,6 +293,8 @@ constexpr Command kCommands[] = {
     {L"wait-window", "wait-window [title=T] [class=C] [pid=N] [visible=1] [timeout-ms=N]", WaitWindow},
     {L"cursor", "cursor", Cursor},
     {L"close", "close hwnd=H", Close},
+    {L"focus", "focus hwnd=H", Focus},
+    {L"take-foreground", "take-foreground hwnd=H [timeout-ms=N]", TakeForeground},
     {L"send", "send hwnd=H message=N [timeout-ms=N]", Send},
     {L"host-pane", "host-pane title=T [width=N] [height=N]  (runs until its window closes)", HostPane},
     {L"message-box", "message-box title=T [timeout-ms=N] [press=ok|cancel|yes|no]", MessageBoxCommand},
