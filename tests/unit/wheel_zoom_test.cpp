@@ -31,6 +31,8 @@ TEST(ScrollMove, OneStepPerMessageByTheSignWithinTheLimitsAlwaysWithAFullRedraw)
         {"a notch toward the user", WheelParam(-120), 100, 104},
         {"a notch away from the user", WheelParam(120), 100, 96},
         {"two notches in one message, once", WheelParam(-240), 100, 104},
+        {"a fraction of a notch toward the user, a whole step", WheelParam(-30), 100, 104},
+        {"a fraction of a notch away from the user, a whole step", WheelParam(30), 100, 96},
         {"a distance of 0 narrows", 0, 100, 96},
         {"a button and a key held, toward", WheelParam(-120, kLeftButtonAndShift), 100, 104},
         {"a button and a key held, away", WheelParam(120, kLeftButtonAndShift), 100, 96},
