@@ -23,6 +23,7 @@
 #include "viewer/drawing_state.h"
 #include "viewer/gl_headers.h"
 #include "viewer/texture_loader.h"
+#include "viewer/tour.h"
 
 namespace {
 
@@ -242,6 +243,39 @@ BENCHMARK_DEFINE_F(Redraw, Full)(benchmark::State& state) {
     }
 }
 BENCHMARK_REGISTER_F(Redraw, Full)->Unit(benchmark::kMillisecond);
+
+// What a tick of the rotation phase cannot do without: replay display list 1 and present.
+BENCHMARK_DEFINE_F(Redraw, BareQuick)(benchmark::State& state) {
+    for (auto _ : state) {
+        glCallList(viewer::kSceneList);
+        host_->SwapSurfaceBuffers();
+        glFinish();
+    }
+}
+BENCHMARK_REGISTER_F(Redraw, BareQuick)->Unit(benchmark::kMillisecond);
+
+// What a tick of the zoom phase cannot do without: two paint routines.
+BENCHMARK_DEFINE_F(Redraw, TwoPaints)(benchmark::State& state) {
+    for (auto _ : state) {
+        pipeline_->PaintRoutine();
+        pipeline_->PaintRoutine();
+        glFinish();
+    }
+}
+BENCHMARK_REGISTER_F(Redraw, TwoPaints)->Unit(benchmark::kMillisecond);
+
+// One tick of the tour after the given count: 400 turns the view by one step (quick
+// redraw), 255 widens it by one degree (full redraw).
+BENCHMARK_DEFINE_F(Redraw, TickAfter)(benchmark::State& state) {
+    viewer::ViewerHeartbeat heartbeat(state_, *pipeline_, *host_);
+    for (auto _ : state) {
+        state_.TourTick = static_cast<std::int32_t>(state.range(0));
+        state_.FieldOfView = 100;
+        heartbeat.Timer1_Timer();
+        glFinish();
+    }
+}
+BENCHMARK_REGISTER_F(Redraw, TickAfter)->Arg(400)->Arg(255)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
