@@ -30,9 +30,7 @@ enum KeyCodes : std::int16_t {
     kF10 = 121,
 };
 
-// Limits of the view that the keys hold to; the scale's are compared in single precision.
-constexpr std::int32_t kWidestFieldOfView = 120;
-constexpr std::int32_t kNarrowestFieldOfView = 60;
+// The keys' zoom step and the scale's limits, compared in single precision.
 constexpr std::int32_t kFieldOfViewStep = 3;
 constexpr float kLargestSphereScale = 9.99999f;
 constexpr float kSmallestSphereScale = 0.00321f;
@@ -66,7 +64,7 @@ void key_isle(std::int16_t KeyCode, ViewState& state, DrawingPipeline& pipeline,
         ShowKeyChart(host);
         break;
     case kF2:
-        state.FieldOfView = kWidestFieldOfView;
+        state.FieldOfView = kFieldOfViewMax;
         state.SphereScale = kSmallestSphereScale;
         pipeline.FullRedraw();
         break;
@@ -88,13 +86,13 @@ void key_isle(std::int16_t KeyCode, ViewState& state, DrawingPipeline& pipeline,
         break;
     case kPageDown:
         state.FieldOfView += kFieldOfViewStep;
-        if (state.FieldOfView > kWidestFieldOfView) state.FieldOfView = kWidestFieldOfView;
+        if (state.FieldOfView > kFieldOfViewMax) state.FieldOfView = kFieldOfViewMax;
         // Also at the limit: the full redraw comes whether or not the value moved.
         pipeline.FullRedraw();
         break;
     case kPageUp:
         state.FieldOfView -= kFieldOfViewStep;
-        if (state.FieldOfView < kNarrowestFieldOfView) state.FieldOfView = kNarrowestFieldOfView;
+        if (state.FieldOfView < kFieldOfViewMin) state.FieldOfView = kFieldOfViewMin;
         pipeline.FullRedraw();
         break;
     case kDown:
