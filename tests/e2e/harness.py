@@ -394,11 +394,6 @@ class WineTestCase(unittest.TestCase):
         for _ in range(abs(notches_toward_user)):
             cls.xdotool("click", button)
 
-    @classmethod
-    def xdotool(cls, *args):
-        subprocess.run(["xdotool", *args], env=dict(os.environ, DISPLAY=cls.display.name), check=True,
-                       timeout=AT_ONCE_SECONDS, capture_output=True)
-
 
 class RunningViewerTestCase(WineTestCase):
     """One "/S" run shared by all the tests of the class, for checks that only look at it."""

@@ -32,7 +32,7 @@ class TourAndWheel(RunningViewerTestCase):
     def test_wheel_toward_the_user_widens_the_view_and_away_narrows_it(self):
         # Over the surface, and there before the saver starts: a pointer that moves over the
         # viewer would be mouse input.
-        self.xdotool("mousemove", str(SCREEN_WIDTH // 2), str(SCREEN_HEIGHT // 2))
+        self.move_pointer(SCREEN_WIDTH // 2, SCREEN_HEIGHT // 2)
         # The wheel does not hold the tour: each try must see its views within one rest.
         for _ in range(HOLD_ATTEMPTS):
             self.hold_tour_at_rest("wheel_rest")
