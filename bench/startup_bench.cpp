@@ -1,6 +1,7 @@
-// The viewer's start-up cost on Mesa: the whole chain (decode every picture Form1 holds,
-// pass the photograph through the temporary bitmap, upload, first paint) against its
-// floor (decode the large photograph, upload it, first paint); the bitmap round trip
+// The viewer's start-up cost on Mesa: the whole chain (decode what start-up shows, the
+// large photograph overlapping the making of the context, pass the photograph through
+// the temporary bitmap, upload, first paint) against its floor (decode the large
+// photograph, upload it, first paint), interleaved; the bitmap round trip
 // against a plain copy of the same bytes; a quick redraw against a full redraw.
 // Peak memory of chain and floor is measured in a child process each (ru_maxrss).
 #include <benchmark/benchmark.h>
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 #include <vector>
 
 #include "tests/render/coded_texture.h"
@@ -63,16 +65,24 @@ viewer::ViewState StartState() {
 
 constexpr int kSurfaceWidth = 1024, kSurfaceHeight = 768;
 
-// One start-up as the viewer makes it, on a fresh context.
+// One start-up as the viewer makes it, on a fresh context: the large photograph decodes
+// on a worker thread while the context is made, and the loader waits for it when it
+// writes the bitmap; the notice that shows decodes at its first paint. The small
+// photograph is decoded only if the loader chooses it (never here), and the key chart
+// only after the first frame, so neither belongs to the chain.
 void Chain() {
     const Files& f = TheFiles();
+    toolkit::DecodedPicture large, small;
+    std::thread worker([&] { large = Decode(f.large); });
     testing_support::OsMesaContext context(kSurfaceWidth, kSurfaceHeight);
     testing_support::RecordingViewerHost host(kSurfaceWidth, kSurfaceHeight);
-    const auto large = Decode(f.large), small = Decode(f.small);
-    const auto chart = Decode(f.chart), medium = Decode(f.medium), low = Decode(f.low);
     viewer::SetDrawingState();
     std::array<unsigned, 2> names{};
-    viewer::LoadGLTextures({small, large}, host, TemporaryFolder(), names);
+    const viewer::Photographs photographs([&]() -> toolkit::DecodedPicture& { return small = Decode(f.small); },
+                                          [&]() -> toolkit::DecodedPicture& { return worker.join(), large; });
+    viewer::LoadGLTextures(photographs, host, TemporaryFolder(), names);
+    if (worker.joinable()) worker.join();
+    benchmark::DoNotOptimize(Decode(host.notices.back() == viewer::NoticePicture::LowQuality ? f.low : f.medium));
     const viewer::ViewState state = StartState();
     viewer::DrawingPipeline pipeline(state, host);
     pipeline.FullRedraw();
@@ -96,6 +106,10 @@ void Floor() {
     glFinish();
 }
 
+// Runs of chain and floor each; tools/bench interleaves them at random, so that both see
+// the same machine, and pairs them run by run.
+constexpr int kStartupRuns = 7;
+
 constexpr const char* kPeakOfChain = "--peak-of=chain";
 constexpr const char* kPeakOfFloor = "--peak-of=floor";
 
@@ -118,14 +132,14 @@ void BM_StartupChain(benchmark::State& state) {
     for (auto _ : state) Chain();
     state.counters["peak_MB"] = PeakMegabytes(kPeakOfChain);
 }
-BENCHMARK(BM_StartupChain)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_StartupChain)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(kStartupRuns);
 
 void BM_StartupFloor(benchmark::State& state) {
     TheFiles();
     for (auto _ : state) Floor();
     state.counters["peak_MB"] = PeakMegabytes(kPeakOfFloor);
 }
-BENCHMARK(BM_StartupFloor)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_StartupFloor)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(kStartupRuns);
 
 // Steps of the chain, to say which one dominates.
 void BM_DecodeLargePhotograph(benchmark::State& state) {
@@ -151,14 +165,14 @@ public:
     void TearDown(const benchmark::State&) override { fs::remove_all(TemporaryFolder()); }
 
 protected:
-    const toolkit::DecodedPicture picture_ = testing_support::CodedPhotograph(2048);
+    toolkit::DecodedPicture picture_ = testing_support::CodedPhotograph(2048);
     const fs::path file_ = TemporaryFolder() / viewer::kTemporaryBitmapName;
 };
 
 BENCHMARK_DEFINE_F(BitmapFile, RoundTrip)(benchmark::State& state) {
     for (auto _ : state) {
         toolkit::WriteBitmap24(file_, picture_);
-        benchmark::DoNotOptimize(toolkit::ReadBitmap24(file_, picture_.width, picture_.height).pixels.get());
+        benchmark::DoNotOptimize(toolkit::ReadBitmap24(file_, picture_.width, picture_.height, picture_.bgr.data()));
         fs::remove(file_);
     }
     state.SetBytesProcessed(state.iterations() * picture_.bgr.size());
@@ -172,7 +186,9 @@ BENCHMARK_REGISTER_F(BitmapFile, Write)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_DEFINE_F(BitmapFile, Read)(benchmark::State& state) {
     toolkit::WriteBitmap24(file_, picture_);
-    for (auto _ : state) benchmark::DoNotOptimize(toolkit::ReadBitmap24(file_, picture_.width, picture_.height).pixels.get());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(toolkit::ReadBitmap24(file_, picture_.width, picture_.height, picture_.bgr.data()));
+    }
 }
 BENCHMARK_REGISTER_F(BitmapFile, Read)->Unit(benchmark::kMillisecond);
 

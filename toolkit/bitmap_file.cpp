@@ -1,6 +1,7 @@
 #include "toolkit/bitmap_file.h"
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace toolkit {
@@ -57,20 +58,21 @@ BitmapHeaders ParseBitmapHeaders(const std::uint8_t (&b)[kBitmapHeadersSize]) {
     return h;
 }
 
-BitmapPixels ReadBitmap24(const std::filesystem::path& path, int width, int height) {
-    BitmapPixels result;
+BitmapReadBack ReadBitmap24(const std::filesystem::path& path, int width, int height, std::uint8_t* into) {
+    BitmapReadBack result;
     const std::unique_ptr<std::FILE, FileCloser> in(Open(path, false));
     std::uint8_t header[kBitmapHeadersSize] = {};
     if (in) ReadUpTo(in.get(), header, sizeof header);
     result.headers = ParseBitmapHeaders(header);
 
     const BitmapHeaders& h = result.headers;
-    if (h.bit_count != 24 || h.width != width || h.height != height || width <= 0 || height <= 0) return result;
-    const std::uint64_t length = std::uint64_t{static_cast<std::uint32_t>(width)} * static_cast<std::uint32_t>(height) * 3;
-    // calloc: the buffer starts all 0 without a pass over its megabytes when the system
-    // hands out fresh zeroed pages.
-    result.pixels.reset(static_cast<std::uint8_t*>(std::calloc(static_cast<std::size_t>(length), 1)));
-    if (result.pixels && in) ReadUpTo(in.get(), result.pixels.get(), static_cast<std::size_t>(length));
+    if (h.bit_count != 24 || h.width != width || h.height != height || width <= 0 || height <= 0) {
+        return result;
+    }
+    const std::size_t length = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3;
+    const std::size_t read = std::fread(into, 1, length, in.get());
+    std::memset(into + read, 0, length - read);
+    result.pixels = true;
     return result;
 }
 

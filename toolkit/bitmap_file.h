@@ -4,9 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <memory>
 
 #include "toolkit/decoded_picture.h"
 
@@ -39,23 +37,21 @@ struct BitmapHeaders {
 // Reads the little-endian headers from the first 54 bytes of a file.
 BitmapHeaders ParseBitmapHeaders(const std::uint8_t (&bytes)[kBitmapHeadersSize]);
 
-struct FreeDeleter {
-    void operator()(std::uint8_t* p) const { std::free(p); }
-};
-
-// The headers read back from a bitmap file and its pixel array as the headers give it.
-struct BitmapPixels {
+// The headers read back from a bitmap file, and whether its pixel array was read.
+struct BitmapReadBack {
     BitmapHeaders headers;
-    std::unique_ptr<std::uint8_t, FreeDeleter> pixels;  // width * height * 3 bytes, or none
+    bool pixels = false;
 };
 
-// Reads the 54 header bytes, then the pixel array from offset 54 with one read into one
-// buffer of width * height * 3 bytes. What the file does not hold stays 0: header
-// fields and the end of a short pixel array alike. No pixels unless the headers give 24
-// bits and exactly the width and height that were written: a header altered in between
-// could otherwise ask for a huge buffer, or for rows that OpenGL, which pads them to 4
-// bytes, would read past the buffer's end (1023 x 1025 holds fewer pixels than 1024 x 1024).
-BitmapPixels ReadBitmap24(const std::filesystem::path& path, int width, int height);
+// Reads the 54 header bytes, then the pixel array from offset 54 with one read into
+// `into`, which holds width * height * 3 bytes: the buffer that the picture was written
+// from serves, so no second one is made. What the file does not hold reads as 0: header
+// fields and the end of a short pixel array alike. No pixels, and `into` untouched,
+// unless the headers give 24 bits and exactly the width and height that were written: a
+// header altered in between could otherwise ask for more than the buffer holds, or for
+// rows that OpenGL, which pads them to 4 bytes, would read past the buffer's end
+// (1023 x 1025 holds fewer pixels than 1024 x 1024).
+BitmapReadBack ReadBitmap24(const std::filesystem::path& path, int width, int height, std::uint8_t* into);
 
 // Writes the picture as a 24-bit bottom-up bitmap. False when the file cannot be
 // written whole (a partly written file may be left behind).

@@ -32,35 +32,43 @@ void Check(HRESULT hr, const char* what) {
     if (FAILED(hr)) throw std::runtime_error(what);
 }
 
-IWICImagingFactory& Factory() {
-    static IWICImagingFactory* factory = [] {
-        // The one user-interface thread is an apartment thread; a second initialisation
-        // by someone else is harmless.
-        CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-        IWICImagingFactory* f = nullptr;
-        Check(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&f)),
-              "no imaging component");
-        return f;
-    }();
-    return *factory;
-}
+// NOTE: pictures are decoded on the user-interface thread and on worker threads alike.
+// Each decode joins the process's multithreaded apartment for its own length (no hidden
+// apartment window, whichever thread it runs on) and makes its own factory there, since
+// a COM object belongs to the apartment that made it. A thread that already lives in a
+// single-threaded apartment decodes in that one.
+class ComApartment {
+public:
+    ComApartment() : joined_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_MULTITHREADED))) {}
+    ComApartment(const ComApartment&) = delete;
+    ComApartment& operator=(const ComApartment&) = delete;
+    ~ComApartment() {
+        if (joined_) CoUninitialize();
+    }
+
+private:
+    bool joined_;
+};
 
 }  // namespace
 
 DecodedPicture DecodeJpeg(const std::uint8_t* data, std::size_t size) {
-    IWICImagingFactory& factory = Factory();
+    const ComApartment apartment;
+    ComPtr<IWICImagingFactory> factory;
+    Check(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(factory.Out())),
+          "no imaging component");
     ComPtr<IWICStream> stream;
-    Check(factory.CreateStream(stream.Out()), "no stream");
+    Check(factory->CreateStream(stream.Out()), "no stream");
     Check(stream->InitializeFromMemory(const_cast<BYTE*>(data), static_cast<DWORD>(size)), "stream");
     ComPtr<IWICBitmapDecoder> decoder;
-    Check(factory.CreateDecoderFromStream(stream.Get(), nullptr, WICDecodeMetadataCacheOnDemand, decoder.Out()),
+    Check(factory->CreateDecoderFromStream(stream.Get(), nullptr, WICDecodeMetadataCacheOnDemand, decoder.Out()),
           "not a readable JPEG");
     ComPtr<IWICBitmapFrameDecode> frame;
     Check(decoder->GetFrame(0, frame.Out()), "no frame");
     ComPtr<IWICBitmapSource> converted;
     Check(WICConvertBitmapSource(GUID_WICPixelFormat24bppBGR, frame.Get(), converted.Out()), "no BGR conversion");
     ComPtr<IWICBitmapFlipRotator> bgr;
-    Check(factory.CreateBitmapFlipRotator(bgr.Out()), "no flip");
+    Check(factory->CreateBitmapFlipRotator(bgr.Out()), "no flip");
     Check(bgr->Initialize(converted.Get(), WICBitmapTransformFlipVertical), "no bottom-up rows");
 
     UINT width = 0, height = 0;

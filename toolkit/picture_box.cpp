@@ -1,7 +1,6 @@
 #include "toolkit/picture_box.h"
 
 #include "toolkit/application.h"
-#include "toolkit/embedded_picture.h"
 #include "toolkit/window_trampoline.h"
 
 namespace toolkit {
@@ -56,7 +55,8 @@ PictureBox::PictureBox(Container& container, const PictureBoxSettings& settings)
       top_(settings.top),
       width_(settings.width),
       height_(settings.height),
-      visible_(settings.visible) {
+      visible_(settings.visible),
+      picture_(settings.picture_resource) {
     container.boxes_.push_back(this);
 }
 
@@ -78,7 +78,6 @@ void PictureBox::Create() {
     window_ = CreateWindowExW(0, kClassName, L"", style, container_.ToPixelsX(left_), container_.ToPixelsY(top_),
                               container_.ToPixelsX(width_), container_.ToPixelsY(height_), container_.hWnd(),
                               nullptr, Instance(), this);
-    if (settings_.picture_resource != 0) picture_ = LoadEmbeddedPicture(settings_.picture_resource);
     CreateChildren();
 }
 
@@ -113,11 +112,12 @@ void PictureBox::SetFocus() { ::SetFocus(window_); }
 void PictureBox::PaintWindow() {
     PAINTSTRUCT ps;
     const HDC dc = BeginPaint(window_, &ps);
-    if (!picture_.bgr.empty()) {
-        if (!picture_bitmap_) picture_bitmap_ = MakeBitmap(picture_);
+    const DecodedPicture& picture = picture_.Get();
+    if (!picture.bgr.empty()) {
+        if (!picture_bitmap_) picture_bitmap_ = MakeBitmap(picture);
         const HDC memory = CreateCompatibleDC(dc);
         const HGDIOBJ previous = SelectObject(memory, picture_bitmap_);
-        BitBlt(dc, 0, 0, picture_.width, picture_.height, memory, 0, 0, SRCCOPY);
+        BitBlt(dc, 0, 0, picture.width, picture.height, memory, 0, 0, SRCCOPY);
         SelectObject(memory, previous);
         DeleteDC(memory);
     }

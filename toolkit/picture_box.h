@@ -10,6 +10,7 @@
 
 #include "toolkit/container.h"
 #include "toolkit/decoded_picture.h"
+#include "toolkit/deferred_picture.h"
 
 namespace toolkit {
 
@@ -45,7 +46,10 @@ public:
 
     void SetFocus();
 
-    const DecodedPicture& Picture() const { return picture_; }
+    // The embedded picture, decoded when first asked for or painted, or ahead of that
+    // on a worker thread once DecodePictureInBackground has been called.
+    DecodedPicture& Picture() { return picture_.Get(); }
+    void DecodePictureInBackground() { picture_.DecodeInBackground(); }
 
     std::function<void(int key_code, int shift)> OnKeyDown;
     std::function<void(int button, int shift, float x, float y)> OnMouseMove;
@@ -66,7 +70,7 @@ private:
     float left_, top_, width_, height_;
     bool visible_;
     HWND window_ = nullptr;
-    DecodedPicture picture_;
+    DeferredPicture picture_;
     HBITMAP picture_bitmap_ = nullptr;  // made on first paint; photographs never drawn never get one
 };
 

@@ -96,6 +96,10 @@ void Form1::Timer2_Timer() {
 }
 
 void Form1::Form_Load() {
+    // The photograph that the loader nearly always chooses decodes on a worker thread
+    // while the pixel format and the rendering context are made; the loader waits for it
+    // only when it needs the pixels.
+    Foto_Buyuk.DecodePictureInBackground();
     SetHeight(0);
     SetWidth(0);
     state_.EyeX = 0;
@@ -124,14 +128,18 @@ void Form1::opengl_ayarlar1() {
 }
 
 bool Form1::LoadGLTextures() {
-    return viewer::LoadGLTextures({Foto_Kucuk.Picture(), Foto_Buyuk.Picture()}, *this, DefaultTemporaryFolder(),
-                                  TextureNames);
+    const Photographs photographs([this]() -> toolkit::DecodedPicture& { return Foto_Kucuk.Picture(); },
+                                  [this]() -> toolkit::DecodedPicture& { return Foto_Buyuk.Picture(); });
+    return viewer::LoadGLTextures(photographs, *this, DefaultTemporaryFolder(), TextureNames);
 }
 
 void Form1::Form_Resize() {
     Picture1.SetWidth(ScaleWidth());
     Picture1.SetHeight(ScaleHeight());
     pipeline_.FullRedraw();
+    // The first frame is drawn: the key chart decodes now, out of the way, so that F1
+    // finds it ready.
+    Picture2.DecodePictureInBackground();
     for (toolkit::PictureBox* notice : {&Foto_Dusuk_Mesaj, &Foto_Orta_Mesaj}) {
         const BoxPlace place = CentredNoticePlace(ScaleWidth(), ScaleHeight());
         notice->SetLeft(place.left);

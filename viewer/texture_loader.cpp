@@ -52,11 +52,18 @@ bool LoadTextureThroughBitmap(int largest_texture_size, const Photographs& photo
     fs::create_directory(folder, ec);
 
     const bool small = largest_texture_size == 1024;
-    const toolkit::DecodedPicture& chosen = small ? photographs.small : photographs.large;
+    toolkit::DecodedPicture& chosen = small ? photographs.small() : photographs.large();
     toolkit::WriteBitmap24(file, chosen);
     host.ShowNotice(small ? NoticePicture::LowQuality : NoticePicture::MediumQuality);
 
-    toolkit::BitmapPixels read_back = toolkit::ReadBitmap24(file, chosen.width, chosen.height);
+    // The file's pixel array goes back into the photograph's own buffer, which holds
+    // exactly as many bytes; when the file yields none (it could not be written or read
+    // back: C:\kelvaro a file, tarvelin.com a folder, a full disk), the decoded photograph
+    // stays there, in the file's row and byte order, so the panorama shows rather than a
+    // white sphere. A photograph that could not be decoded is empty: a 0 by 0 image.
+    const bool whole = chosen.width >= 0 && chosen.height >= 0 &&
+                       chosen.bgr.size() == std::size_t(chosen.width) * std::size_t(chosen.height) * 3;
+    if (whole) toolkit::ReadBitmap24(file, chosen.width, chosen.height, chosen.bgr.data());
 
     TextureNames = {0, 0};
     glGenTextures(1, &TextureNames[0]);
@@ -65,20 +72,13 @@ bool LoadTextureThroughBitmap(int largest_texture_size, const Photographs& photo
     // also makes the single level complete without mipmaps.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    if (read_back.pixels) {
-        glTexImage2D(GL_TEXTURE_2D, 0, 3, read_back.headers.width, read_back.headers.height, 0, GL_BGR_EXT,
-                     GL_UNSIGNED_BYTE, read_back.pixels.get());
-    } else if (chosen.bgr.size() == std::size_t(chosen.width) * chosen.height * 3) {
-        // The file could not be written or read back (C:\kelvaro a file, tarvelin.com a
-        // folder, a full disk): the photograph is decoded in memory all the same, in the
-        // file's row and byte order, so the panorama shows rather than a white sphere.
+    if (whole) {
         glTexImage2D(GL_TEXTURE_2D, 0, 3, chosen.width, chosen.height, 0, GL_BGR_EXT, GL_UNSIGNED_BYTE,
                      chosen.bgr.data());
     }
 
     DeleteFileQuietly(file);
     RemoveEmptyFolderQuietly(folder);
-    read_back.pixels.reset();
     return true;
 }
 

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
+#include <utility>
 
 #include "toolkit/decoded_picture.h"
 #include "viewer/viewer_host.h"
@@ -16,16 +18,28 @@ inline constexpr const char* kTemporaryBitmapName = "tarvelin.com";
 // letters, a folder of the same name in the system's temporary directory.
 std::filesystem::path DefaultTemporaryFolder();
 
+// The two sizes of the photograph, each given only when the loader asks for it: until
+// then it may not be decoded yet, or still decoding on a worker thread. The loader asks
+// for the one that it chooses, and reads the bitmap back into that photograph's own
+// pixels, which the file was written from.
 struct Photographs {
-    const toolkit::DecodedPicture& small;  // 1024 x 1024, held by Foto_Kucuk
-    const toolkit::DecodedPicture& large;  // 2048 x 2048, held by Foto_Buyuk
+    using Source = std::function<toolkit::DecodedPicture&()>;
+    Photographs(Source small_source, Source large_source)
+        : small(std::move(small_source)), large(std::move(large_source)) {}
+    Photographs(toolkit::DecodedPicture& small_picture, toolkit::DecodedPicture& large_picture)
+        : small([&small_picture]() -> toolkit::DecodedPicture& { return small_picture; }),
+          large([&large_picture]() -> toolkit::DecodedPicture& { return large_picture; }) {}
+
+    Source small;  // 1024 x 1024, held by Foto_Kucuk
+    Source large;  // 2048 x 2048, held by Foto_Buyuk
 };
 
 // Chooses the photograph by the largest texture size (the small one exactly at 1024),
 // shows the matching notice, passes the photograph through the temporary file into the
 // texture bound to GL_TEXTURE_2D, and removes the file and folder again. Every step may
 // fail and the loader goes on; when the file yields no pixels the decoded photograph
-// itself is uploaded. It always returns true.
+// itself is uploaded. It always returns true. Only the chosen photograph is asked for,
+// and only once its pixels are needed.
 bool LoadGLTextures(const Photographs& photographs, ViewerHost& host, const std::filesystem::path& folder,
                     std::array<unsigned, 2>& TextureNames);
 

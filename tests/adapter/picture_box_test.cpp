@@ -11,6 +11,7 @@
 
 #include "tests/adapter/adapter_picture_ids.h"
 #include "tests/adapter/test_stage.h"
+#include "toolkit/embedded_picture.h"
 #include "toolkit/screen.h"
 
 namespace adapter_test {
@@ -136,6 +137,37 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PictureBoxPictureTest,
                                            PictureCase{"LargerThanThePicture", 650, 100},
                                            PictureCase{"InnerAreaExactlyThePicture", 612, 82}),
                          [](const auto& info) { return std::string(info.param.what); });
+
+// A box hidden at first, shown later, as the key chart is: its picture decodes when the
+// box is first painted or ahead of that on a worker thread, and shows the same either way.
+class PictureBoxShownLaterTest : public ToolkitTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PictureBoxShownLaterTest, ShowsItsPictureWhetherDecodedAheadOrAtThePaint) {
+    const bool decoded_ahead = GetParam();
+    RecordingForm& form = MakeForm("A", FormAt(0, 0, 700, 200));
+    PictureBoxSettings settings = BoxAt(5, 5, 612, 82);
+    settings.border = true;
+    settings.visible = false;
+    settings.background = RGB(0, 200, 0);
+    settings.picture_resource = IDR_ADAPTER_PICTURE;
+    PictureBox& box = MakeBox(form, settings);
+    form.Show();
+    if (decoded_ahead) box.DecodePictureInBackground();
+    box.SetVisible(true);
+    UpdateWindow(box.hWnd());
+
+    const WindowPixels pixels(box.hWnd());
+    const toolkit::DecodedPicture expected = toolkit::LoadEmbeddedPicture(IDR_ADAPTER_PICTURE);
+    ASSERT_EQ(expected.width, 610);
+    int wrong = 0;
+    for (int y = 0; y < expected.height; ++y) {
+        for (int x = 0; x < expected.width; ++x) wrong += pixels.At(x + 1, y + 1) != PictureColour(expected, x, y);
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Decoding, PictureBoxShownLaterTest, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "Ahead" : "AtThePaint"); });
 
 TEST_F(PictureBoxTest, MissingPictureResourceLeavesTheBoxEmpty) {
     RecordingForm& form = MakeForm("A", FormAt(20, 20, 300, 200));

@@ -50,11 +50,12 @@ TEST_F(BitmapFile, PhotographSizesGiveTheExpectedFileLengths) {
         const fs::path file = folder / "tarvelin.com";
         ASSERT_TRUE(toolkit::WriteBitmap24(file, CodedPicture(c.side, c.side)));
         EXPECT_EQ(fs::file_size(file), c.file);
-        const auto pixels = toolkit::ReadBitmap24(file, c.side, c.side);
-        EXPECT_EQ(pixels.headers.width, c.side);
-        EXPECT_EQ(pixels.headers.height, c.side);
-        EXPECT_EQ(pixels.headers.file_size, c.file);
-        EXPECT_TRUE(pixels.pixels);
+        std::vector<std::uint8_t> into(std::size_t(c.side) * c.side * 3);
+        const auto read = toolkit::ReadBitmap24(file, c.side, c.side, into.data());
+        EXPECT_EQ(read.headers.width, c.side);
+        EXPECT_EQ(read.headers.height, c.side);
+        EXPECT_EQ(read.headers.file_size, c.file);
+        EXPECT_TRUE(read.pixels);
     }
 }
 
@@ -93,14 +94,37 @@ TEST_F(BitmapFile, RowsArePaddedToFourBytes) {
     EXPECT_EQ(bytes[54 + 9], 0);
 }
 
+// A buffer of the picture's size that holds something else than the file: what the
+// read leaves in it shows.
+std::vector<std::uint8_t> Scribbled(const toolkit::DecodedPicture& picture) {
+    return std::vector<std::uint8_t>(picture.bgr.size(), 0xA5);
+}
+
 TEST_F(BitmapFile, ReadBackIsTheWrittenPixelArray) {
     const auto picture = CodedPicture(64, 32);
     const fs::path file = folder / "round.bmp";
     ASSERT_TRUE(toolkit::WriteBitmap24(file, picture));
-    const auto read = toolkit::ReadBitmap24(file, picture.width, picture.height);
+    // The file changed between writing and reading: the buffer gets the file's bytes.
+    {
+        std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
+        f.seekp(54 + 5);
+        f.put(char(0x33));
+    }
+    auto into = Scribbled(picture);
+    const auto read = toolkit::ReadBitmap24(file, picture.width, picture.height, into.data());
     ASSERT_TRUE(read.pixels);
     const auto bytes = Bytes(file);
-    EXPECT_TRUE(std::equal(bytes.begin() + 54, bytes.end(), read.pixels.get()));
+    EXPECT_TRUE(std::equal(bytes.begin() + 54, bytes.end(), into.begin(), into.end()));
+    EXPECT_EQ(into[5], 0x33);
+}
+
+TEST_F(BitmapFile, ReadsBackIntoTheBufferThePictureWasWrittenFrom) {
+    auto picture = CodedPicture(64, 32);
+    const auto written = picture.bgr;
+    const fs::path file = folder / "same.bmp";
+    ASSERT_TRUE(toolkit::WriteBitmap24(file, picture));
+    ASSERT_TRUE(toolkit::ReadBitmap24(file, picture.width, picture.height, picture.bgr.data()).pixels);
+    EXPECT_EQ(picture.bgr, written);
 }
 
 TEST_F(BitmapFile, ShortFileLeavesZerosAtTheEndOfTheBuffer) {
@@ -108,18 +132,21 @@ TEST_F(BitmapFile, ShortFileLeavesZerosAtTheEndOfTheBuffer) {
     const fs::path file = folder / "short.bmp";
     ASSERT_TRUE(toolkit::WriteBitmap24(file, picture));
     fs::resize_file(file, 54 + 100);
-    const auto read = toolkit::ReadBitmap24(file, picture.width, picture.height);
+    auto into = Scribbled(picture);
+    const auto read = toolkit::ReadBitmap24(file, picture.width, picture.height, into.data());
     ASSERT_TRUE(read.pixels);
     const auto bytes = Bytes(file);
-    EXPECT_TRUE(std::equal(bytes.begin() + 54, bytes.end(), read.pixels.get()));
-    for (std::size_t i = 100; i < picture.bgr.size(); ++i) ASSERT_EQ(read.pixels.get()[i], 0) << i;
+    EXPECT_TRUE(std::equal(bytes.begin() + 54, bytes.end(), into.begin()));
+    for (std::size_t i = 100; i < into.size(); ++i) ASSERT_EQ(into[i], 0) << i;
 }
 
 TEST_F(BitmapFile, MissingFileReadsAsZeroHeadersAndNoPixels) {
-    const auto read = toolkit::ReadBitmap24(folder / "absent.bmp", 16, 16);
+    std::vector<std::uint8_t> into(16 * 16 * 3, 0xA5);
+    const auto read = toolkit::ReadBitmap24(folder / "absent.bmp", 16, 16, into.data());
     EXPECT_EQ(read.headers.width, 0);
     EXPECT_EQ(read.headers.bit_count, 0);
     EXPECT_FALSE(read.pixels);
+    EXPECT_EQ(into, std::vector<std::uint8_t>(16 * 16 * 3, 0xA5)) << "the buffer is left as it was";
 }
 
 TEST_F(BitmapFile, HeadersThatDoNotFitGiveNoPixels) {
@@ -149,7 +176,9 @@ TEST_F(BitmapFile, HeadersThatDoNotFitGiveNoPixels) {
                 for (int i = 0; i < field.bytes; ++i) f.put(static_cast<char>(field.value >> (8 * i)));
             }
         }
-        EXPECT_FALSE(toolkit::ReadBitmap24(file, picture.width, picture.height).pixels) << p.what;
+        auto into = Scribbled(picture);
+        EXPECT_FALSE(toolkit::ReadBitmap24(file, picture.width, picture.height, into.data()).pixels) << p.what;
+        EXPECT_EQ(into, Scribbled(picture)) << p.what << ": the buffer is left as it was";
     }
 }
 

@@ -145,6 +145,34 @@ TEST_F(TextureLoader, FileThatCannotBeWrittenUploadsTheDecodedPhotograph) {
     EXPECT_TRUE(fs::is_directory(folder / viewer::kTemporaryBitmapName)) << "nothing of anyone else's is removed";
 }
 
+TEST_F(TextureLoader, AsksOnlyForTheChosenPhotographAndOnlyOnce) {
+    const struct { int largest; std::vector<std::string> asked; } cases[] = {
+        {1024, {"small"}}, {2048, {"large"}}, {0, {"large"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> asked;
+        const viewer::Photographs photographs(
+            [&]() -> toolkit::DecodedPicture& { return asked.push_back("small"), *small_; },
+            [&]() -> toolkit::DecodedPicture& { return asked.push_back("large"), *large_; });
+        EXPECT_TRUE(viewer::LoadTextureThroughBitmap(c.largest, photographs, host, folder, names));
+        EXPECT_EQ(asked, c.asked) << c.largest;
+    }
+}
+
+TEST_F(TextureLoader, PhotographThatCouldNotBeDecodedGivesNoImage) {
+    toolkit::DecodedPicture undecoded;
+    const viewer::Photographs photographs(undecoded, undecoded);
+    for (int largest : {1024, 2048}) {
+        host.notices.clear();
+        names = {7, 7};
+        EXPECT_TRUE(viewer::LoadTextureThroughBitmap(largest, photographs, host, folder, names));
+        EXPECT_NE(names[0], 0u) << largest;
+        EXPECT_EQ(BoundTextureWidth(), 0) << largest;
+        EXPECT_EQ(host.notices.size(), 1u) << largest;
+        EXPECT_FALSE(fs::exists(folder)) << largest;
+    }
+}
+
 TEST_F(TextureLoader, AsksOpenGLForTheLargestTextureSize) {
     const struct { int reported; GLint texture_side; NoticePicture notice; } cases[] = {
         {1024, 1024, NoticePicture::LowQuality},

@@ -1,0 +1,37 @@
+// An embedded picture that is decoded when it is first needed, or ahead of that on a
+// worker thread of its own, so that start-up decodes only what it shows and overlaps
+// that with its other work. Win32 adapter layer.
+#pragma once
+
+#include <windows.h>
+
+#include "toolkit/decoded_picture.h"
+
+namespace toolkit {
+
+class DeferredPicture {
+public:
+    explicit DeferredPicture(int resource_id);  // an embedded JPEG, or 0 for none
+    DeferredPicture(const DeferredPicture&) = delete;
+    DeferredPicture& operator=(const DeferredPicture&) = delete;
+    ~DeferredPicture();  // waits for a decode still running
+
+    // Starts decoding on a worker thread, unless decoding has started already. The
+    // worker touches nothing but the resource and the picture; when no thread can be
+    // made, Get decodes as if this had not been asked.
+    void DecodeInBackground();
+
+    // The picture, decoding it now or waiting for the worker. Empty when the resource is
+    // missing or unreadable, wherever it was decoded. Call from one thread only.
+    DecodedPicture& Get();
+
+private:
+    static DWORD WINAPI Decode(void* self);
+
+    const int resource_id_;
+    DecodedPicture picture_;  // written by the worker until it has been waited for
+    HANDLE worker_ = nullptr;
+    bool decoded_ = false;
+};
+
+}  // namespace toolkit
