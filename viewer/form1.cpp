@@ -96,10 +96,11 @@ void Form1::Timer2_Timer() {
 }
 
 void Form1::Form_Load() {
-    // The photograph that the loader nearly always chooses decodes on a worker thread
-    // while the pixel format and the rendering context are made; the loader waits for it
-    // only when it needs the pixels.
+    // The photograph that the loader nearly always chooses, and the notice that goes with
+    // it, decode on worker threads while the pixel format and the rendering context are
+    // made; the loader waits for the photograph only when it needs the pixels.
     Foto_Buyuk.DecodePictureInBackground();
+    Foto_Orta_Mesaj.DecodePictureInBackground();
     SetHeight(0);
     SetWidth(0);
     state_.EyeX = 0;
