@@ -185,13 +185,15 @@ def main():
         finally:
             prefix.end_server()
 
+    # What Wine itself costs does not depend on the build: one baseline from all the launches
+    # that end at once, so that its noise does not tell the builds apart.
+    baseline = statistics.median(t for times in at_once.values() for t in times)
     print(f"start-up under Wine, {SCREEN_WIDTH}x{SCREEN_HEIGHT}, {args.runs} runs each "
-          "(launch to panorama, less a launch that ends at once), ms:")
+          f"(launch to panorama, less a launch that ends at once: median {baseline * 1000:.0f}), ms:")
     for saver in args.savers:
-        baseline = statistics.median(at_once[saver])
         own = [t - baseline for t in panorama[saver]]
         print(f"  {saver}: min {min(own) * 1000:.0f}, median {statistics.median(own) * 1000:.0f} "
-              f"(launch that ends at once: median {baseline * 1000:.0f})")
+              f"(launch to panorama: median {statistics.median(panorama[saver]) * 1000:.0f})")
 
 
 if __name__ == "__main__":
