@@ -28,8 +28,12 @@ class TemporaryBitmap(WineTestCase):
         self.assertNotIn(FOLDER, self.entries(self.prefix.drive_c))
         self.close_viewer(process, viewer["hwnd"])
 
-    def test_leftover_folder_with_another_file_stays_without_the_bitmap(self):
+    def assert_start_leaves_only_the_other_file(self, left_before):
+        """Starts the viewer with the folder already holding the given {name: bytes} and
+        another file of the user's; after the start only that other file is there, unchanged."""
         self.folder().mkdir(exist_ok=True)
+        for name, data in left_before.items():
+            (self.folder() / name).write_bytes(data)
         other = self.folder() / "notes.txt"
         other.write_bytes(b"left by someone else\r\n")
         try:
@@ -40,21 +44,13 @@ class TemporaryBitmap(WineTestCase):
         finally:
             shutil.rmtree(self.folder(), ignore_errors=True)
 
+    def test_leftover_folder_with_another_file_stays_without_the_bitmap(self):
+        self.assert_start_leaves_only_the_other_file({})
+
     def test_stale_bitmap_is_replaced_and_removed_while_another_file_stays(self):
         # A bitmap left over from an earlier run, with other bytes than the viewer writes: gone
         # after the start, so the viewer really wrote and removed the file there.
-        self.folder().mkdir(exist_ok=True)
-        stale = self.folder() / FILE
-        stale.write_bytes(b"BM stale bitmap from an earlier run")
-        other = self.folder() / "notes.txt"
-        other.write_bytes(b"left by someone else\r\n")
-        try:
-            process, viewer = self.run_viewer_to_its_window()
-            self.assertEqual(self.entries(self.folder()), ["notes.txt"])
-            self.assertEqual(other.read_bytes(), b"left by someone else\r\n")
-            self.close_viewer(process, viewer["hwnd"])
-        finally:
-            shutil.rmtree(self.folder(), ignore_errors=True)
+        self.assert_start_leaves_only_the_other_file({FILE: b"BM stale bitmap from an earlier run"})
 
 
 class TemporaryPathsTaken(WineTestCase):
