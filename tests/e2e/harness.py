@@ -37,6 +37,8 @@ AT_ONCE_SECONDS = 20   # a process that should end without waiting for anything
 # A view that holds still in two screenshots in a row is therefore a view at rest.
 AT_REST_FIELD_OF_VIEW = 100
 WHEEL_STEP_DEGREES = 4        # of the field of view, per wheel message
+TURN_NEIGHBOUR_DEGREES = 4    # of RotationY: a turned view must fit better than views this much aside
+NO_COMMAND_KEY = "F11"        # a key that only holds the tour off
 FIT_MARGIN = 0.05             # by which a view's share of the grid beats its neighbours' (photograph_view)
 STILL_SECONDS = 30            # to see the surface hold still, in one run of the saver
 CHANGES_OF_A_MOVING_VIEW = 3  # screenshots in a row that each differ from the one before
@@ -87,9 +89,9 @@ def _read_resource_picture(path):
 
 
 @functools.lru_cache(maxsize=None)
-def _expected_view(photograph_path, points, field_of_view):
+def _expected_view(photograph_path, points, field_of_view, rotation_y):
     return photograph_view.expected_colours(_read_resource_picture(photograph_path), points, SCREEN_WIDTH,
-                                            SCREEN_HEIGHT, field_of_view)
+                                            SCREEN_HEIGHT, field_of_view, rotation_y)
 
 
 def has_task_bar_button(window):
@@ -210,22 +212,25 @@ class WineTestCase(unittest.TestCase):
 
         Verified: the surface fits that view better than those a wheel step narrower or wider
         (view_fit), in two screenshots in a row that are the same pixel for pixel (once the
-        tour moves the view it never holds still again). When the view is past its rest (a saver that has
-        run a while, or a loaded machine that let the tour begin first) the saver is started
-        again, at most HOLD_ATTEMPTS times; then the test fails.
+        tour moves the view it never holds still again). Before each screenshot NO_COMMAND_KEY
+        is typed, which sets the tour's count back to 0 from the window's first moments on:
+        the view stays at rest while it is verified. When the view is past its rest all the
+        same (a saver that has run a while, or a loaded machine that let the tour begin before
+        the keys reached the viewer) the saver is started again, at most HOLD_ATTEMPTS times;
+        then the test fails.
 
-        The viewer does not answer keys yet, so nothing holds the tour's count: the view is
-        at rest as of the returned screenshot and moves again 249 ticks after the window
-        showed. A check that needs the view at rest after an action of its own verifies its
-        own picture with still_view and, when that answers None, calls this again."""
+        The view holds at rest for 249 ticks after the last key of the returned screenshot:
+        a check that acts later, or waits on something of its own, keeps the tour off with
+        keys (still_view's hold_key) or verifies its own picture with still_view and, when
+        that answers None, calls this again."""
         for attempt in range(HOLD_ATTEMPTS):
             if fresh or attempt > 0 or self.process is None or self.process.poll() is not None:
                 type(self).start_viewer()
-            shot = self.still_view(name, AT_REST_FIELD_OF_VIEW)
+            shot = self.still_view(name, AT_REST_FIELD_OF_VIEW, hold_key=NO_COMMAND_KEY)
             if shot:
                 return shot
         self.fail(f"the view at rest did not hold still on the surface in {HOLD_ATTEMPTS} runs of the saver; "
-                  f"last shares of the grid fitting each field of view: {self.last_view_fit}; "
+                  f"last shares of the grid fitting each (field of view, RotationY): {self.last_view_fit}; "
                   f"see {self.places.logs / (name + '.png')}")
 
     # --- the probe ---
@@ -341,29 +346,35 @@ class WineTestCase(unittest.TestCase):
         return cls.screenshot(name, cls.gl_surface(SCREEN_WIDTH, SCREEN_HEIGHT))
 
     @classmethod
-    def expected_view(cls, points, field_of_view=AT_REST_FIELD_OF_VIEW):
-        """The colours the full-screen surface shows around the points with the rotations at 0."""
-        return _expected_view(cls.places.resources / "panorama_2048.jpg", tuple(points), field_of_view)
+    def expected_view(cls, points, field_of_view=AT_REST_FIELD_OF_VIEW, rotation_y=0):
+        """The colours the full-screen surface shows around the points with RotationX at 0."""
+        return _expected_view(cls.places.resources / "panorama_2048.jpg", tuple(points), field_of_view,
+                              rotation_y)
 
     @classmethod
-    def view_fit(cls, image, offset, field_of_view):
-        """How a screenshot of the surface fits the view with the rotations at 0 and this field of
-        view: (fits, shares). shares gives, for it and for the views a wheel step narrower and
-        wider, the share of photograph_view.FIT_GRID at which the screenshot shows that view's
-        colours; it fits when its own share reaches FIT_SHARE and beats both others by FIT_MARGIN."""
-        seen = photograph_view.seen_colours(image, offset, photograph_view.FIT_GRID, SCREEN_WIDTH, SCREEN_HEIGHT)
-        fields = (field_of_view - WHEEL_STEP_DEGREES, field_of_view, field_of_view + WHEEL_STEP_DEGREES)
-        shares = {f: round(photograph_view.fitting_share(seen, cls.expected_view(photograph_view.FIT_GRID, f)), 2)
-                  for f in fields}
-        own = shares[field_of_view]
-        fits = own >= photograph_view.FIT_SHARE and all(own - shares[f] >= FIT_MARGIN for f in fields
-                                                         if f != field_of_view)
+    def view_fit(cls, image, offset, field_of_view, rotation_y=0, points=photograph_view.FIT_GRID):
+        """How a screenshot of the surface fits the view with this field of view and RotationY
+        (RotationX 0): (fits, shares). shares gives, for it, for the views a wheel step
+        narrower and wider and for those TURN_NEIGHBOUR_DEGREES turned either way, the share of
+        the points (photograph_view.FIT_GRID unless given) at which the screenshot shows that
+        view's colours, keyed by (field of view, RotationY); it fits when its own share reaches
+        FIT_SHARE and beats all others by FIT_MARGIN."""
+        seen = photograph_view.seen_colours(image, offset, points, SCREEN_WIDTH, SCREEN_HEIGHT)
+        own_view = (field_of_view, rotation_y)
+        views = [own_view, (field_of_view - WHEEL_STEP_DEGREES, rotation_y),
+                 (field_of_view + WHEEL_STEP_DEGREES, rotation_y), (field_of_view, rotation_y - TURN_NEIGHBOUR_DEGREES),
+                 (field_of_view, rotation_y + TURN_NEIGHBOUR_DEGREES)]
+        shares = {v: round(photograph_view.fitting_share(seen, cls.expected_view(points, *v)), 2) for v in views}
+        own = shares[own_view]
+        fits = own >= photograph_view.FIT_SHARE and all(own - shares[v] >= FIT_MARGIN for v in views
+                                                         if v != own_view)
         return fits, shares
 
-    def still_view(self, name, field_of_view):
-        """The drawn surface once it holds still showing the view with the rotations at 0 and the
-        given field of view (view_fit): a screenshot (image, offset) the same pixel for pixel as
-        the one before it.
+    def still_view(self, name, field_of_view, rotation_y=0, hold_key=None, points=photograph_view.FIT_GRID):
+        """The drawn surface once it holds still showing the view with the given field of view and
+        RotationY (view_fit, on the points): a screenshot (image, offset) the same pixel for
+        pixel as the one before it. With hold_key, that key is typed before each screenshot,
+        which holds the tour off.
 
         None as soon as the surface is seen moving otherwise: changed away from a view that
         held still or fitted, or changed in CHANGES_OF_A_MOVING_VIEW screenshots in a row;
@@ -373,8 +384,10 @@ class WineTestCase(unittest.TestCase):
         previous, previous_fitted, seen_still, changes = None, False, False, 0
         deadline = time.monotonic() + STILL_SECONDS
         while time.monotonic() < deadline:
+            if hold_key:
+                self.press_keys(hold_key)
             image, offset = self.surface_shot(name)
-            fits, self.last_view_fit = self.view_fit(image, offset, field_of_view)
+            fits, self.last_view_fit = self.view_fit(image, offset, field_of_view, rotation_y, points)
             if previous is not None and image.rgb == previous.rgb:
                 if fits:
                     return image, offset
@@ -384,6 +397,20 @@ class WineTestCase(unittest.TestCase):
                 if not fits and (previous_fitted or seen_still or changes >= CHANGES_OF_A_MOVING_VIEW):
                     return None
             previous, previous_fitted = image, fits
+        return None
+
+    def settled_shot(self, name, unlike=None, seconds=AT_ONCE_SECONDS):
+        """The first screenshot of the surface, (image, offset), that equals the one before it and
+        differs from the image unlike; NO_COMMAND_KEY is typed before each, which holds the tour
+        off. None when there is none within the seconds."""
+        previous = None
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            self.press_keys(NO_COMMAND_KEY)
+            image, offset = self.surface_shot(name)
+            if previous is not None and image.rgb == previous.rgb and (unlike is None or image.rgb != unlike.rgb):
+                return image, offset
+            previous = image
         return None
 
     @classmethod

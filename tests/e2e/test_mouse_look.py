@@ -1,10 +1,13 @@
 """Mouse look of "/S" with the X pointer moved by xdotool: the hidden cursor goes back to the centre
-of the screen once a movement finds it within 5 pixels of an edge."""
+of the screen once a movement finds it within 5 pixels of an edge; the view turns by the
+pointer's travel, also over the key chart, and the movement holds the tour off."""
 
 import time
 import unittest
 
-from harness import SCREEN_HEIGHT, SCREEN_WIDTH, RunningViewerTestCase
+import photograph_view
+from harness import (AT_REST_FIELD_OF_VIEW, NO_COMMAND_KEY, SCREEN_HEIGHT, SCREEN_WIDTH, START_SECONDS,
+                     RunningViewerTestCase, WineTestCase, wait_until)
 
 CENTRE = (SCREEN_WIDTH // 2, SCREEN_HEIGHT // 2)
 RECENTRE_SECONDS = 10  # from a movement to the pointer seen at the centre
@@ -12,6 +15,19 @@ RECENTRE_SECONDS = 10  # from a movement to the pointer seen at the centre
 # and X may hand two quick motions to Wine as one: a push is repeated a few times at most.
 PUSH_ATTEMPTS = 3
 STILL_SECONDS = 2      # how long a pointer away from the edges is watched for a jump
+PIXELS_PER_DEGREE = 8
+# Where the pointer waits before the saver starts: off the centre, so that seeing it at the
+# centre tells that the viewer's first movement (which only recentres) has happened.
+START_POINT = (300, 300)
+# Within 5 pixels of the right edge: the movement after the one that brought the pointer
+# there measures the travel from the centre and recentres; 1020 and 1021 are both that near.
+RIGHT_EDGE_XS = (SCREEN_WIDTH - 4, SCREEN_WIDTH - 3)
+RIGHT_EDGE_TURN = (RIGHT_EDGE_XS[0] - CENTRE[0]) / PIXELS_PER_DEGREE  # 63.5; 1021 gives an eighth more
+HOLD_SECONDS = 8       # longer than the tour's rest of 249 ticks (about 2.5 s under Wine)
+# Within the screen, away from its edges and from the centre, so that no movement recentres.
+WANDER = [(400, 300), (620, 450), (450, 520), (580, 250), (700, 600), (300, 200)]
+CHART_RECT = (187, 239, 837, 529)  # the key chart, centred: left, top, right, bottom
+CHART_X = 700                      # within the chart, on the centre's row
 
 
 class EdgePush(RunningViewerTestCase):
@@ -57,6 +73,93 @@ class EdgePush(RunningViewerTestCase):
         # The viewer was handling the movements all along: an edge still sends the pointer back.
         self.assertTrue(self.push((2, 300), (3, 300)), f"pointer at {self.pointer()} after an edge push")
 
+
+class TurningTheView(WineTestCase):
+    def setUp(self):
+        super().setUp()
+        self.move_pointer(*START_POINT)
+
+    def wait_for_centre_holding_the_tour(self, seconds):
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            self.press_keys(NO_COMMAND_KEY)
+            if self.pointer() == CENTRE:
+                return True
+        return False
+
+    def first_movement(self):
+        """Makes sure the viewer has had its first movement, which only sends the pointer to the
+        centre (the viewer has nowhere to measure from yet); the view does not turn."""
+        if self.pointer() == CENTRE:
+            return
+        nudges = [(START_POINT[0] + 1, START_POINT[1]), START_POINT]
+        for attempt in range(PUSH_ATTEMPTS):
+            self.move_pointer(*nudges[attempt % 2])
+            if self.wait_for_centre_holding_the_tour(RECENTRE_SECONDS):
+                return
+        self.fail(f"the pointer stayed at {self.pointer()}: the viewer did not answer a movement")
+
+    def push_right(self):
+        """From the centre to the right edge, moving on along it until the viewer recentres: the
+        step that recentres turns the view by the whole travel from the centre, x 1020 or 1021."""
+        self.move_pointer(RIGHT_EDGE_XS[0], CENTRE[1])
+        self.move_pointer(RIGHT_EDGE_XS[1], CENTRE[1])  # Wine may take both as one movement
+        for attempt in range(PUSH_ATTEMPTS):
+            if self.wait_for_centre_holding_the_tour(RECENTRE_SECONDS):
+                return
+            self.move_pointer(RIGHT_EDGE_XS[attempt % 2], CENTRE[1])
+        self.fail(f"the pointer stayed at {self.pointer()} at the right edge")
+
+    def assert_turned_view(self, name, rotation_y, points=photograph_view.FIT_GRID):
+        shot = self.still_view(name, AT_REST_FIELD_OF_VIEW, rotation_y=rotation_y, hold_key=NO_COMMAND_KEY,
+                               points=points)
+        self.assertTrue(shot, f"the view turned by {rotation_y} degrees did not hold still on the surface; shares "
+                              f"fitting each (field of view, RotationY): {self.last_view_fit}; "
+                              f"see {self.places.logs / (name + '.png')}")
+
+    def test_moving_right_turns_the_view_like_the_right_arrow_a_degree_per_8_pixels(self):
+        self.hold_tour_at_rest("mouse_rest", fresh=True)
+        self.first_movement()
+        self.push_right()
+        self.assert_turned_view("mouse_right", RIGHT_EDGE_TURN)
+        self.assertEqual(self.pointer(), CENTRE)
+
+    def test_movement_within_the_screen_again_and_again_holds_the_tour_off(self):
+        self.hold_tour_at_rest("wander_rest", fresh=True)
+        self.first_movement()
+        began = time.monotonic()
+        places = iter(WANDER * 1000)
+        while time.monotonic() - began < HOLD_SECONDS:
+            place = next(places)
+            self.move_pointer(*place)
+            self.assertEqual(self.pointer(), place, "a movement away from the edges recentred")
+        # The turn since the centre is measured from it, whatever the way: the wandering adds
+        # nothing once the push ends at the edge, while the tour would have zoomed and turned.
+        self.push_right()
+        self.assert_turned_view("wander_then_right", RIGHT_EDGE_TURN)
+
+    def test_movement_over_the_key_chart_turns_the_view(self):
+        self.hold_tour_at_rest("chart_rest", fresh=True)
+        viewer = self.viewer["hwnd"]
+
+        def chart_shown():
+            self.press_keys("F1")
+            return any(w["visible"] and w["rect"] == list(CHART_RECT) for w in self.probe("children", hwnd=viewer))
+        wait_until(chart_shown, START_SECONDS, "the key chart shown by F1")
+        # From here on the pointer stays over the chart: START_POINT, the centre and CHART_X.
+        self.first_movement()
+        shown = self.settled_shot("chart_shown")
+        self.assertTrue(shown, "the surface did not hold still with the chart shown")
+        # The step after the one that brought the pointer to CHART_X draws the turn.
+        for attempt in range(PUSH_ATTEMPTS):
+            self.move_pointer(CHART_X + attempt % 2, CENTRE[1])
+            if self.settled_shot("chart_turning", unlike=shown[0], seconds=RECENTRE_SECONDS):
+                break
+        margin = photograph_view.SAMPLE_RADIUS + 8
+        beside_the_chart = [(dx, dy) for dx, dy in photograph_view.FIT_GRID
+                            if not (CHART_RECT[0] - margin <= CENTRE[0] + dx <= CHART_RECT[2] + margin
+                                    and CHART_RECT[1] - margin <= CENTRE[1] - dy <= CHART_RECT[3] + margin)]
+        self.assert_turned_view("chart_turned", (CHART_X - CENTRE[0]) / PIXELS_PER_DEGREE, beside_the_chart)
 
 if __name__ == "__main__":
     unittest.main()

@@ -43,7 +43,7 @@ class TourAndWheel(RunningViewerTestCase):
             if self.still_view("wheel_away_from_user", AT_REST_FIELD_OF_VIEW - WHEEL_STEP_DEGREES):
                 return
         self.fail(f"the surface did not hold still at the wheel's field of view in {HOLD_ATTEMPTS} runs; "
-                  f"last shares of the grid fitting each field of view: {self.last_view_fit}; "
+                  f"last shares of the grid fitting each (field of view, RotationY): {self.last_view_fit}; "
                   f"see {self.places.logs}")
 
     def test_picture1_keeps_the_focus_after_activation_and_after_the_notice_hides(self):
