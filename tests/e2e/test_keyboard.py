@@ -145,7 +145,7 @@ class KeysOnTheView(KeyboardTestCase):
         while time.monotonic() - began < HOLD_SECONDS:
             self.press_keys(NO_COMMAND_KEY)
             shot, _ = self.surface_shot("key_hold")
-            self.assertEqual(shot.rgb, rest.rgb, f"the view moved {time.monotonic() - began:.1f} s into the keys; "
+            self.assertTrue(shot.rgb == rest.rgb, f"the view moved {time.monotonic() - began:.1f} s into the keys; "
                                                  f"see {self.places.logs / 'key_hold.png'}")
         # The tour itself runs: without the keys it takes the view over after its rest.
         wait_until(lambda: self.surface_shot("key_hold_released")[0].rgb != rest.rgb, START_SECONDS,
