@@ -44,6 +44,7 @@ TEST(RegistryValueText, DwordFormattedWithThreeDigitsThenCut) {
         {{0xFF, 0xFF, 0xFF, 0xFF}, 11, "4294967296"},   // unsigned, rounded to single precision
         {{0x00, 0x00, 0x00, 0x80}, 11, "2147483648"},
         {{7, 0, 0, 0}, 2, "0"},
+        {{0, 0}, 2, "5"},  // two data bytes: the blanks behind them make 538968064
     };
     for (const auto& c : cases) EXPECT_EQ(RegistryValueText(kDword, BufferWith(c.bytes), c.size), c.text) << c.text;
 }

@@ -8,6 +8,7 @@
 
 #include "tests/support/recording_view_redraws.h"
 #include "tests/support/recording_viewer_host.h"
+#include "viewer/wheel_zoom.h"
 
 namespace {
 
@@ -105,6 +106,18 @@ TEST_F(Heartbeat, TheZoomPhaseEndsAtItsStartOrAt94WhicheverIsLess) {
         Tick();
         EXPECT_EQ(state.FieldOfView, c.end) << "start " << c.start;
     }
+}
+
+TEST_F(Heartbeat, TheWheelCanBringTheZoomOutStepToItsLowerLimit) {
+    TickThrough(290);
+    ASSERT_EQ(state.FieldOfView, 104);
+    for (int notch = 0; notch < 11; ++notch) viewer::scroll_move(state, redraws, +120);  // away from the user
+    ASSERT_EQ(state.FieldOfView, 60);
+
+    TickFrom(290);
+    ASSERT_EQ(redraws.redraws.size(), 1u);
+    EXPECT_EQ(redraws.redraws[0].kind, Kind::Full) << "redrawn also when the limit holds the value";
+    EXPECT_EQ(state.FieldOfView, 60) << "held at 60, not 59";
 }
 
 TEST_F(Heartbeat, ABoundaryOfTheRotationPhaseRunsBothStepsEachWithItsQuickRedraw) {
