@@ -1,8 +1,8 @@
 // The viewer's start-up cost on Mesa: the whole chain (decode what start-up shows, the
 // large photograph overlapping the making of the context, pass the photograph through
 // the temporary bitmap, upload, first paint) against its floor (decode the large
-// photograph, upload it, first paint), interleaved; the bitmap round trip
-// against a plain copy of the same bytes; a quick redraw against a full redraw.
+// photograph, upload it, first paint), interleaved; the bitmap round trip against a bare
+// write and read of the same bytes; a quick redraw against a full redraw.
 // Peak memory of chain and floor is measured in a child process each (ru_maxrss).
 #include <benchmark/benchmark.h>
 
@@ -10,10 +10,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -53,7 +55,10 @@ const Files& TheFiles() {
     return files;
 }
 
-fs::path TemporaryFolder() { return fs::temp_directory_path() / "saranth-bench-kelvaro"; }
+// A folder of this run's own, so that two runs on one machine leave each other alone.
+fs::path TemporaryFolder() {
+    return fs::temp_directory_path() / ("saranth-bench-kelvaro-" + std::to_string(getpid()));
+}
 
 viewer::ViewState StartState() {
     viewer::ViewState s;
@@ -192,16 +197,29 @@ BENCHMARK_DEFINE_F(BitmapFile, Read)(benchmark::State& state) {
 }
 BENCHMARK_REGISTER_F(BitmapFile, Read)->Unit(benchmark::kMillisecond);
 
-void BM_CopyInMemory(benchmark::State& state) {
-    const auto picture = testing_support::CodedPhotograph(2048);
+// The round trip's floor: the file's own bytes written whole and read whole again through
+// the same stdio calls, with no header to fill or parse and one call each way.
+BENCHMARK_DEFINE_F(BitmapFile, BareWriteAndRead)(benchmark::State& state) {
+    toolkit::WriteBitmap24(file_, picture_);
+    std::vector<std::uint8_t> bytes(fs::file_size(file_));
+    std::FILE* made = std::fopen(file_.c_str(), "rb");
+    const bool whole = made && std::fread(bytes.data(), 1, bytes.size(), made) == bytes.size();
+    if (made) std::fclose(made);
+    fs::remove(file_);
+    if (!whole) state.SkipWithError("the bitmap could not be made");
     for (auto _ : state) {
-        std::vector<std::uint8_t> copy(picture.bgr.size());
-        std::memcpy(copy.data(), picture.bgr.data(), copy.size());
-        benchmark::DoNotOptimize(copy.data());
+        std::FILE* out = std::fopen(file_.c_str(), "wb");
+        std::fwrite(bytes.data(), 1, bytes.size(), out);
+        std::fflush(out);
+        std::fclose(out);
+        std::FILE* in = std::fopen(file_.c_str(), "rb");
+        benchmark::DoNotOptimize(std::fread(bytes.data(), 1, bytes.size(), in));
+        std::fclose(in);
+        fs::remove(file_);
     }
-    state.SetBytesProcessed(state.iterations() * picture.bgr.size());
+    state.SetBytesProcessed(state.iterations() * picture_.bgr.size());
 }
-BENCHMARK(BM_CopyInMemory)->Unit(benchmark::kMillisecond);
+BENCHMARK_REGISTER_F(BitmapFile, BareWriteAndRead)->Unit(benchmark::kMillisecond);
 
 void BM_Upload(benchmark::State& state) {
     testing_support::OsMesaContext context(16, 16);
