@@ -5,12 +5,15 @@
 namespace shell {
 
 std::string ArgumentText(std::string_view line) {
+    // A quoted name ends at its closing quote, whatever follows it; an unquoted one at
+    // the first blank.
     std::size_t i = 0;
     if (!line.empty() && line[0] == '"') {
         const std::size_t close = line.find('"', 1);
         i = close == std::string_view::npos ? line.size() : close + 1;
+    } else {
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
     }
-    while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
     while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
     return std::string(line.substr(i));
 }

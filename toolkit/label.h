@@ -27,9 +27,13 @@ public:
     Label(const Label&) = delete;
     Label& operator=(const Label&) = delete;
 
+    // The font that Draw selects, made as on the screen's device context; the label keeps none.
+    LOGFONTW FontForTesting() const;
+
 private:
     friend class Container;
     void Draw(HDC dc, const Container& container) const;
+    HFONT MakeFont(HDC dc) const;  // the caller deletes it
 
     LabelSettings settings_;
 };

@@ -185,6 +185,18 @@ class WineTestCase(unittest.TestCase):
         self.started.append(process)
         return process
 
+    def start_saver_with_command_line(self, after_name):
+        """Starts saranth.scr with exactly the command line "<its Windows path>" followed by
+        after_name, through the probe's "start": wine itself would put a blank behind the name.
+        The process ends with the saver's exit code."""
+        code, windows_path = self.prefix.run("winepath", "-w", str(self.places.saver))
+        self.assertEqual(code, 0, f"winepath -w {self.places.saver}")
+        log = self.places.logs / f"{type(self).__name__}.saranth.log"
+        process = self.prefix.start(self.places.probe, "start", f'line="{windows_path.strip()}"{after_name}',
+                                    log_path=log)
+        self.started.append(process)
+        return process
+
     @staticmethod
     def wait_for_exit(process, seconds, what):
         try:

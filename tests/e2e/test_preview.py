@@ -18,10 +18,11 @@ PICTURE_CLASS = "SaranthPictureBox"
 
 
 class PreviewTestCase(WineTestCase):
-    def start_preview(self):
-        """A host pane and "/P" with its handle; returns (saver, pane, picture) once the picture is in the pane."""
+    def start_preview(self, start=None):
+        """A host pane and "/P" with its handle; returns (saver, pane, picture) once the picture is in the pane.
+        start, given the pane's handle, starts the saver in place of the plain "saranth.scr /P <handle>"."""
         _host, pane = self.start_host_pane(PANE_WIDTH, PANE_HEIGHT)
-        saver = self.start_saver("/P", str(pane["hwnd"]))
+        saver = start(pane["hwnd"]) if start else self.start_saver("/P", str(pane["hwnd"]))
         deadline = time.monotonic() + START_SECONDS
         while not (inside := self.probe("children", hwnd=pane["hwnd"])):
             self.assertIsNone(saver.poll(), "saranth.scr /P ended before its picture reached the pane")
@@ -57,6 +58,17 @@ class PreviewInThePane(PreviewTestCase):
         self.assertTrue(own[0]["style"] & WS_POPUP, hex(own[0]["style"]))
         self.assertFalse(own[0]["style"] & WS_CAPTION, hex(own[0]["style"]))
         self.assertIsNone(saver.poll())
+
+    def test_quoted_program_name_directly_followed_by_the_switch_embeds_the_preview(self):
+        # "<program>"/p <pane>: the name ends at its closing quote, so the switch is "/p".
+        saver, pane, picture = self.start_preview(lambda hwnd: self.start_saver_with_command_line(f"/p {hwnd}"))
+        self.assertEqual(picture["class"], PICTURE_CLASS)
+        self.assertEqual(picture["parent"], pane["hwnd"])
+        self.assertEqual(picture["rect"], pane["rect"], "the picture does not lie exactly over the pane")
+        closed = time.monotonic()
+        self.probe_client.close(pane["hwnd"])
+        self.assert_ends_leaving_no_window(saver, "the quoted start after the host destroyed its pane",
+                                           picture["pid"], closed)
 
     def test_run_switch_opens_nothing_while_a_preview_runs(self):
         saver, _pane, picture = self.start_preview()

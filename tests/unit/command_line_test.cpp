@@ -16,6 +16,9 @@ TEST(ArgumentText, DropsTheProgramNameAndTheBlanksBehindIt) {
         {"saranth.scr", ""},
         {"saranth.scr \t/c:123 ", "/c:123 "},
         {"\"unterminated /S", ""},
+        {"\"C:\\x\\saranth.scr\"/p 1234", "/p 1234"},
+        {"\"C:\\x\\saranth.scr\"/S", "/S"},
+        {"C:\\x\\saranth.scr/p 1234", "1234"},
     };
     for (const auto& c : cases) EXPECT_EQ(shell::ArgumentText(c.line), c.args) << c.line;
 }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "shell/ekran_koru_yordam.h"
@@ -174,6 +175,41 @@ TEST_F(PreviewTest, PaneShowsWhiteTextOnBlackAndTheRedAddressAtTheLabelsPlaces) 
         }
         EXPECT_EQ(other, 0) << "not black in " << black.left << "," << black.top << "-" << black.right << ","
                             << black.bottom;
+    }
+}
+
+// The font of every element of Label1: the pixels above do not tell a face or a weight apart.
+struct LabelFont {
+    int element;
+    const wchar_t* face;
+    float points;
+    LONG weight;
+    bool italic;
+    BYTE charset;
+};
+
+constexpr LabelFont kLabelFonts[] = {
+    {0, L"Times New Roman", 14.25f, FW_NORMAL, false, TURKISH_CHARSET},
+    {1, L"Times New Roman", 14.25f, FW_NORMAL, false, TURKISH_CHARSET},
+    {2, L"Times New Roman", 14.25f, FW_BOLD, true, TURKISH_CHARSET},
+    {3, L"Times New Roman", 9.75f, FW_NORMAL, false, TURKISH_CHARSET},
+    {4, L"Times New Roman", 14.25f, FW_BOLD, false, TURKISH_CHARSET},
+    {5, L"Times New Roman", 9.75f, FW_NORMAL, false, TURKISH_CHARSET},
+};
+
+TEST_F(PreviewTest, LabelsDrawWithTheirOwnFaceSizeWeightSlantAndCharacterSet) {
+    ASSERT_EQ(std::size(kLabelFonts), form_.Label1.size());
+    for (const LabelFont& expected : kLabelFonts) {
+        SCOPED_TRACE(expected.element);
+        const LOGFONTW font = form_.Label1[expected.element].FontForTesting();
+        EXPECT_EQ(std::wstring(font.lfFaceName), expected.face);
+        // A character height in pixels: exact in points at the 96 dots per inch of these cases.
+        EXPECT_EQ(-font.lfHeight * 72.0f / 96.0f, expected.points) << font.lfHeight;
+        EXPECT_EQ(font.lfWeight, expected.weight);
+        EXPECT_EQ(font.lfItalic != 0, expected.italic);
+        EXPECT_EQ(font.lfCharSet, expected.charset);
+        EXPECT_FALSE(font.lfUnderline);
+        EXPECT_FALSE(font.lfStrikeOut);
     }
 }
 

@@ -286,6 +286,28 @@ int LoadLibraryCommand(const Arguments& args) {
     return 0;
 }
 
+// Starts a program with exactly the command line line=, as the system's display settings
+// may write one (a quoted name with the switch right behind it): wine would rebuild a line
+// from separate arguments. Prints the program's process id, waits for its end and ends
+// with its exit code.
+int Start(const Arguments& args) {
+    auto line = Text(args, L"line");
+    if (!line || line->empty()) return BadArguments("start needs line=");
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION started = {};
+    if (!CreateProcessW(nullptr, line->data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started)) {
+        return BadArguments("CreateProcess failed");
+    }
+    CloseHandle(started.hThread);
+    JsonLine().Add("pid", static_cast<std::int64_t>(started.dwProcessId)).Print();
+    WaitForSingleObject(started.hProcess, INFINITE);
+    DWORD code = 0;
+    GetExitCodeProcess(started.hProcess, &code);
+    CloseHandle(started.hProcess);
+    return static_cast<int>(code);
+}
+
 constexpr Command kCommands[] = {
     {L"screen", "screen", Screen},
     {L"windows", "windows [title=T] [class=C] [pid=N]", Windows},
@@ -299,6 +321,7 @@ constexpr Command kCommands[] = {
     {L"host-pane", "host-pane title=T [width=N] [height=N]  (runs until its window closes)", HostPane},
     {L"message-box", "message-box title=T [timeout-ms=N] [press=ok|cancel|yes|no]", MessageBoxCommand},
     {L"load-library", "load-library file=F", LoadLibraryCommand},
+    {L"start", "start line=L  (runs until the program ends, with its exit code)", Start},
     {nullptr, nullptr, nullptr},
 };
 

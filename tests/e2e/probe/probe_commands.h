@@ -1,5 +1,6 @@
 // The probe's commands. Each reads key=value arguments, prints JSON lines and returns
-// the process exit code: 0 done, 1 not found within the bound, 2 bad arguments.
+// the process exit code: 0 done, 1 not found within the bound, 2 bad arguments ("start"
+// ends with the exit code of the program it started).
 #pragma once
 
 #include <map>
