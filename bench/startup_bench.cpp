@@ -20,6 +20,7 @@
 #include "tests/render/coded_texture.h"
 #include "tests/support/osmesa_context.h"
 #include "tests/support/recording_viewer_host.h"
+#include "tests/support/unique_temporary_folder.h"
 #include "toolkit/bitmap_file.h"
 #include "viewer/drawing_pipeline.h"
 #include "viewer/drawing_state.h"
@@ -53,7 +54,12 @@ const Files& TheFiles() {
     return files;
 }
 
-fs::path TemporaryFolder() { return fs::temp_directory_path() / "saranth-bench-kelvaro"; }
+// The bitmap's folder, inside one of this process's own, so that runs side by side do not
+// remove each other's files.
+fs::path TemporaryFolder() {
+    static const testing_support::UniqueTemporaryFolder own("saranth-bench");
+    return own.path() / "kelvaro";
+}
 
 viewer::ViewState StartState() {
     viewer::ViewState s;
