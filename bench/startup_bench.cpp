@@ -15,13 +15,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <string>
 #include <thread>
 #include <vector>
 
 #include "tests/render/coded_texture.h"
 #include "tests/support/osmesa_context.h"
 #include "tests/support/recording_viewer_host.h"
+#include "tests/support/unique_temporary_folder.h"
 #include "toolkit/bitmap_file.h"
 #include "viewer/drawing_pipeline.h"
 #include "viewer/drawing_state.h"
@@ -55,9 +55,11 @@ const Files& TheFiles() {
     return files;
 }
 
-// A folder of this run's own, so that two runs on one machine leave each other alone.
+// The bitmap's folder, inside one of this process's own, so that runs side by side do not
+// remove each other's files.
 fs::path TemporaryFolder() {
-    return fs::temp_directory_path() / ("saranth-bench-kelvaro-" + std::to_string(getpid()));
+    static const testing_support::UniqueTemporaryFolder own("saranth-bench");
+    return own.path() / "kelvaro";
 }
 
 viewer::ViewState StartState() {

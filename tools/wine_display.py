@@ -5,6 +5,7 @@ Shared by tools/run and the end-to-end tests. Standard library only."""
 import ctypes
 import os
 import re
+import resource
 import signal
 import subprocess
 import tempfile
@@ -39,6 +40,13 @@ def _die_with_parent():
     """Runs in the child before exec: the child gets SIGTERM when the process that started it dies,
     so that a driver killed by a timeout leaves no Xvfb or Windows program behind."""
     ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
+
+
+def _limit_file_size(limit_bytes):
+    """Runs in the child before exec: no file that it writes grows past limit_bytes; a write that
+    would is cut short and then fails, as on a full disk, instead of raising SIGXFSZ."""
+    resource.setrlimit(resource.RLIMIT_FSIZE, (limit_bytes, resource.getrlimit(resource.RLIMIT_FSIZE)[1]))
+    signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
 
 
 def end_on_sigterm():
@@ -154,12 +162,18 @@ class WinePrefix:
                 raise WineError(f"{' '.join(command)} failed ({result.returncode}): "
                                 f"{out.read().decode(errors='replace')[-2000:]}")
 
-    def start(self, program, *args, log_path=os.devnull):
+    def start(self, program, *args, log_path=os.devnull, file_size_limit=None):
         """Starts a Windows program; the Popen's pid is the program's own process. It gets a session
-        of its own, so a Ctrl-C in the terminal reaches only the script, which can close it in order."""
+        of its own, so a Ctrl-C in the terminal reaches only the script, which can close it in order.
+        With file_size_limit (bytes), no file that the program writes grows past it (_limit_file_size)."""
+        def before_exec():
+            _die_with_parent()
+            if file_size_limit is not None:
+                _limit_file_size(file_size_limit)
+
         with open(log_path, "ab") as log:
             return subprocess.Popen(["wine", str(program), *args], env=self.env, stdin=subprocess.DEVNULL,
-                                    stdout=log, stderr=log, preexec_fn=_die_with_parent, start_new_session=True)
+                                    stdout=log, stderr=log, preexec_fn=before_exec, start_new_session=True)
 
     def run(self, program, *args, timeout=30):
         """Runs a Windows program to its end; returns (exit code, standard output as text)."""

@@ -53,17 +53,19 @@ bool LoadTextureThroughBitmap(int largest_texture_size, const Photographs& photo
 
     const bool small = largest_texture_size == 1024;
     toolkit::DecodedPicture& chosen = small ? photographs.small() : photographs.large();
-    toolkit::WriteBitmap24(file, chosen);
+    const bool written = toolkit::WriteBitmap24(file, chosen);
     host.ShowNotice(small ? NoticePicture::LowQuality : NoticePicture::MediumQuality);
 
     // The file's pixel array goes back into the photograph's own buffer, which holds
-    // exactly as many bytes; when the file yields none (it could not be written or read
-    // back: C:\kelvaro a file, tarvelin.com a folder, a full disk), the decoded photograph
+    // exactly as many bytes; when the file was not written whole (C:\kelvaro a file,
+    // tarvelin.com a folder, a full disk) or yields no pixels, the decoded photograph
     // stays there, in the file's row and byte order, so the panorama shows rather than a
-    // white sphere. A photograph that could not be decoded is empty: a 0 by 0 image.
+    // white sphere or the black of a cut-off file. A file written whole that reads back
+    // short leaves zeros at the end. A photograph that could not be decoded is empty: a
+    // 0 by 0 image.
     const bool whole = chosen.width >= 0 && chosen.height >= 0 &&
                        chosen.bgr.size() == std::size_t(chosen.width) * std::size_t(chosen.height) * 3;
-    if (whole) toolkit::ReadBitmap24(file, chosen.width, chosen.height, chosen.bgr.data());
+    if (whole && written) toolkit::ReadBitmap24(file, chosen.width, chosen.height, chosen.bgr.data());
 
     TextureNames = {0, 0};
     glGenTextures(1, &TextureNames[0]);

@@ -37,9 +37,9 @@ struct Photographs {
 // Chooses the photograph by the largest texture size (the small one exactly at 1024),
 // shows the matching notice, passes the photograph through the temporary file into the
 // texture bound to GL_TEXTURE_2D, and removes the file and folder again. Every step may
-// fail and the loader goes on; when the file yields no pixels the decoded photograph
-// itself is uploaded. It always returns true. Only the chosen photograph is asked for,
-// and only once its pixels are needed.
+// fail and the loader goes on; when the file was not written whole, or yields no pixels,
+// the decoded photograph itself is uploaded. It always returns true. Only the chosen
+// photograph is asked for, and only once its pixels are needed.
 bool LoadGLTextures(const Photographs& photographs, ViewerHost& host, const std::filesystem::path& folder,
                     std::array<unsigned, 2>& TextureNames);
 

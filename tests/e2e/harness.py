@@ -111,6 +111,7 @@ class WineTestCase(unittest.TestCase):
     viewer = None
     shares_viewer = False
     xvfb_arguments = ()  # further Xvfb options for the class's display
+    saver_file_size_limit = None  # bytes: no file that the class's savers write grows past it
     places = None
     display = None
     prefix = None
@@ -178,7 +179,7 @@ class WineTestCase(unittest.TestCase):
     @classmethod
     def start_saver_for_class(cls, *args):
         log = cls.places.logs / f"{cls.__name__}.saranth.log"
-        return cls.prefix.start(cls.places.saver, *args, log_path=log)
+        return cls.prefix.start(cls.places.saver, *args, log_path=log, file_size_limit=cls.saver_file_size_limit)
 
     def start_saver(self, *args):
         process = self.start_saver_for_class(*args)

@@ -7,12 +7,10 @@
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
-#include <string>
-
 #include "tests/render/coded_texture.h"
 #include "tests/support/osmesa_context.h"
 #include "tests/support/recording_viewer_host.h"
+#include "tests/support/unique_temporary_folder.h"
 #include "viewer/drawing_pipeline.h"
 #include "viewer/drawing_state.h"
 #include "viewer/texture_loader.h"
@@ -30,14 +28,8 @@ protected:
         state.FieldOfView = 100;
         state.SphereScale = 0.6f;
         viewer::SetDrawingState();
-        // A folder of each test's own: ctest runs the tests side by side.
-        folder = std::filesystem::temp_directory_path() /
-                 ("saranth-render-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        viewer::LoadGLTextures({photograph, photograph}, host, folder / "kelvaro", names);
+        viewer::LoadGLTextures({photograph, photograph}, host, folder.path() / "kelvaro", names);
     }
-    void TearDown() override { std::filesystem::remove_all(folder); }
 
     std::array<std::uint8_t, 4> Centre(int dx = 0, int dy = 0) const {
         return context.PixelAt(kCentre + dx, kCentre + dy);
@@ -47,7 +39,8 @@ protected:
     RecordingViewerHost host{kSide, kSide};
     toolkit::DecodedPicture photograph = CodedPhotograph(512);
     std::array<unsigned, 2> names{};
-    std::filesystem::path folder;
+    // A folder of each test's own: ctest runs the tests side by side, and so may two runs.
+    const UniqueTemporaryFolder folder{"saranth-render"};
     viewer::ViewState state;
     viewer::DrawingPipeline pipeline{state, host};
 };

@@ -33,7 +33,10 @@ public:
     }
     float SurfaceScaleWidth() override { return width_; }
     float SurfaceScaleHeight() override { return height_; }
-    void ShowNotice(viewer::NoticePicture notice) override { notices.push_back(notice); }
+    void ShowNotice(viewer::NoticePicture notice) override {
+        notices.push_back(notice);
+        if (on_notice) on_notice();
+    }
     float FormClientWidth() override { return client_width; }
     float FormClientHeight() override { return client_height; }
     bool KeyChartVisible() override { return chart_visible; }
@@ -72,6 +75,7 @@ public:
     std::uintptr_t active_window = 0;  // what ActiveWindow answers
     std::function<void()> on_swap;     // sees each presented frame
     std::vector<viewer::NoticePicture> notices;
+    std::function<void()> on_notice;  // runs as each notice is shown
     float client_width, client_height;
     bool chart_visible = false;
     std::vector<viewer::BoxPlace> chart_places;  // each showing of the key chart

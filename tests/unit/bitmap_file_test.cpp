@@ -7,6 +7,9 @@
 #include <iterator>
 #include <vector>
 
+#include "tests/support/file_size_limit.h"
+#include "tests/support/unique_temporary_folder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -34,14 +37,8 @@ std::vector<std::uint8_t> Bytes(const fs::path& path) {
 
 class BitmapFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("saranth-bitmap-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-    fs::path folder;
+    const testing_support::UniqueTemporaryFolder temporary{"saranth-bitmap"};
+    const fs::path folder = temporary.path();
 };
 
 TEST_F(BitmapFile, PhotographSizesGiveTheExpectedFileLengths) {
@@ -186,6 +183,26 @@ TEST_F(BitmapFile, UnwritablePathFails) {
     fs::create_directory(folder / "a-folder");
     EXPECT_FALSE(toolkit::WriteBitmap24(folder / "a-folder", CodedPicture(4, 4)));
     EXPECT_FALSE(toolkit::WriteBitmap24(folder / "no-such-folder" / "x.bmp", CodedPicture(4, 4)));
+}
+
+TEST_F(BitmapFile, WriteCutShortByAFullDiskFails) {
+    const struct { const char* what; int width, height; std::uintmax_t room; } cases[] = {
+        {"inside the headers", 8, 4, 20},
+        {"inside the pixel array", 8, 4, 54 + 50},
+        {"one byte short", 8, 4, 54 + 8 * 4 * 3 - 1},
+        {"inside the filler of padded rows", 3, 2, 54 + 2 * 12 - 1},
+        {"large photograph", 2048, 2048, 1 << 20},
+    };
+    for (const auto& c : cases) {
+        const fs::path file = folder / "full.bmp";
+        bool written = true;
+        {
+            const testing_support::FileSizeLimit full_disk(c.room);
+            written = toolkit::WriteBitmap24(file, CodedPicture(c.width, c.height));
+        }
+        EXPECT_FALSE(written) << c.what;
+        EXPECT_EQ(fs::file_size(file), c.room) << c.what << ": the write went on as far as there was room";
+    }
 }
 
 }  // namespace

@@ -2,14 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "tests/support/file_size_limit.h"
 #include "tests/support/osmesa_context.h"
 #include "tests/support/recording_viewer_host.h"
 #include "tests/support/reported_texture_size.h"
+#include "tests/support/unique_temporary_folder.h"
+#include "toolkit/bitmap_file.h"
 #include "viewer/gl_headers.h"
 
 namespace {
@@ -36,12 +41,26 @@ GLint BoundTextureWidth() {
     return width;
 }
 
+// The bound texture's bytes, bottom row first, each texel blue, green, red: the bitmap's
+// pixel array order.
+std::vector<std::uint8_t> TextureBgr(int side) {
+    std::vector<std::uint8_t> bgr(std::size_t(side) * side * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_BGR_EXT, GL_UNSIGNED_BYTE, bgr.data());
+    return bgr;
+}
+
 // Blue, green and red of the bound texture's bottom-left texel.
 std::array<int, 3> FirstTexelBgr(int side) {
-    std::vector<std::uint8_t> rgb(std::size_t(side) * side * 3);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
-    return {rgb[2], rgb[1], rgb[0]};
+    const auto bgr = TextureBgr(side);
+    return {bgr[0], bgr[1], bgr[2]};
+}
+
+// How many bytes from its start the bound texture agrees with the expected ones: all of
+// them when it holds exactly those.
+std::size_t TextureAgreesUpTo(int side, const toolkit::PixelBytes& expected) {
+    const auto bgr = TextureBgr(side);
+    return std::size_t(std::mismatch(bgr.begin(), bgr.end(), expected.begin(), expected.end()).first - bgr.begin());
 }
 
 class TextureLoader : public ::testing::Test {
@@ -54,15 +73,6 @@ protected:
         delete small_;
         delete large_;
     }
-    void SetUp() override {
-        root = fs::temp_directory_path() /
-               ("saranth-loader-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(root);
-        fs::create_directories(root);
-        folder = root / "kelvaro";
-    }
-    void TearDown() override { fs::remove_all(root); }
-
     bool Load(int largest_texture_size) {
         return viewer::LoadTextureThroughBitmap(largest_texture_size, {*small_, *large_}, host, folder, names);
     }
@@ -72,7 +82,9 @@ protected:
     testing_support::OsMesaContext context{16, 16};
     testing_support::RecordingViewerHost host;
     std::array<unsigned, 2> names{7, 7};
-    fs::path root, folder;
+    const testing_support::UniqueTemporaryFolder temporary{"saranth-loader"};
+    const fs::path root = temporary.path();
+    fs::path folder = root / "kelvaro";
 };
 
 toolkit::DecodedPicture* TextureLoader::small_ = nullptr;
@@ -143,6 +155,65 @@ TEST_F(TextureLoader, FileThatCannotBeWrittenUploadsTheDecodedPhotograph) {
     EXPECT_EQ(FirstTexelBgr(1024), (std::array<int, 3>{10, 20, 30}));
     EXPECT_EQ(host.notices, std::vector<NoticePicture>{NoticePicture::LowQuality});
     EXPECT_TRUE(fs::is_directory(folder / viewer::kTemporaryBitmapName)) << "nothing of anyone else's is removed";
+}
+
+TEST_F(TextureLoader, FileCutShortByAFullDiskUploadsTheDecodedPhotograph) {
+    // Each loader reads back into the photograph it was given: this one is the test's own.
+    toolkit::DecodedPicture photograph = SolidPicture(64, 70, 80, 90);
+    const toolkit::PixelBytes decoded = photograph.bgr;
+    const std::uintmax_t room = toolkit::kBitmapHeadersSize + 1000;
+    std::uintmax_t written = 0;
+    host.on_notice = [&] {
+        std::error_code ec;
+        written = fs::file_size(folder / viewer::kTemporaryBitmapName, ec);
+    };
+    {
+        const testing_support::FileSizeLimit full_disk(room);
+        EXPECT_TRUE(viewer::LoadTextureThroughBitmap(1024, {photograph, photograph}, host, folder, names));
+    }
+    ASSERT_EQ(written, room) << "the write stopped where the room ended";
+    EXPECT_EQ(BoundTextureWidth(), 64);
+    EXPECT_EQ(TextureAgreesUpTo(64, decoded), decoded.size()) << "the decoded photograph, not the cut-off file";
+    EXPECT_EQ(host.notices, std::vector<NoticePicture>{NoticePicture::LowQuality});
+    EXPECT_FALSE(fs::exists(folder)) << "the partly written file and its folder are removed";
+}
+
+TEST_F(TextureLoader, TextureIsTheFileAsReadBackAfterTheNotice) {
+    // The file changes between its writing and its reading back, while the notice is
+    // shown: the texture holds the file's pixel array as it is then.
+    constexpr int kSide = 16;
+    constexpr std::size_t kPixelBytes = kSide * kSide * 3;
+    const struct {
+        const char* what;
+        std::vector<std::pair<std::size_t, std::uint8_t>> rewritten;  // offset in the pixel array, byte
+        std::size_t pixel_bytes_left;
+    } cases[] = {
+        {"pixel bytes rewritten", {{0, 0xAB}, {1, 0xCD}, {kPixelBytes - 1, 0xEF}}, kPixelBytes},
+        {"file cut short: its end reads as zeros", {}, 100},
+    };
+    for (const auto& c : cases) {
+        toolkit::DecodedPicture photograph = SolidPicture(kSide, 1, 2, 3);
+        toolkit::PixelBytes expected = photograph.bgr;
+        for (const auto& [offset, byte] : c.rewritten) expected[offset] = byte;
+        std::fill(expected.begin() + std::ptrdiff_t(c.pixel_bytes_left), expected.end(), 0);
+
+        const fs::path file = folder / viewer::kTemporaryBitmapName;
+        host.on_notice = [&] {
+            std::error_code ec;
+            ASSERT_EQ(fs::file_size(file, ec), toolkit::kBitmapHeadersSize + kPixelBytes) << c.what << ": written";
+            {
+                std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
+                for (const auto& [offset, byte] : c.rewritten) {
+                    f.seekp(std::streamoff(toolkit::kBitmapHeadersSize + offset));
+                    f.put(char(byte));
+                }
+            }
+            fs::resize_file(file, toolkit::kBitmapHeadersSize + c.pixel_bytes_left);
+        };
+        EXPECT_TRUE(viewer::LoadTextureThroughBitmap(1024, {photograph, photograph}, host, folder, names));
+        EXPECT_EQ(TextureAgreesUpTo(kSide, expected), kPixelBytes) << c.what;
+        EXPECT_FALSE(fs::exists(folder)) << c.what;
+    }
 }
 
 TEST_F(TextureLoader, AsksOnlyForTheChosenPhotographAndOnlyOnce) {
