@@ -1,30 +1,37 @@
 #include "toolkit/deferred_picture.h"
 
 #include <exception>
+#include <utility>
 
 #include "toolkit/embedded_picture.h"
 
 namespace toolkit {
 
-DeferredPicture::DeferredPicture(int resource_id) : resource_id_(resource_id), decoded_(resource_id == 0) {}
+DeferredPicture::DeferredPicture(int resource_id)
+    : DeferredPicture(resource_id == 0 ? Decoder()
+                                       : Decoder([resource_id] { return LoadEmbeddedPicture(resource_id); })) {}
 
-DeferredPicture::~DeferredPicture() {
-    if (worker_) {
-        WaitForSingleObject(worker_, INFINITE);
-        CloseHandle(worker_);
-    }
-}
+DeferredPicture::DeferredPicture(Decoder decode) : decode_(std::move(decode)), decoded_(!decode_) {}
+
+DeferredPicture::~DeferredPicture() { WaitForWorker(); }
 
 DWORD WINAPI DeferredPicture::Decode(void* self) {
     auto* picture = static_cast<DeferredPicture*>(self);
     // No exception may leave a thread: a decode that fails here leaves the picture
     // empty, as a failed decode does anywhere.
     try {
-        picture->picture_ = LoadEmbeddedPicture(picture->resource_id_);
+        picture->picture_ = picture->decode_();
     } catch (const std::exception&) {
         picture->picture_ = {};
     }
     return 0;
+}
+
+void DeferredPicture::WaitForWorker() {
+    if (!worker_) return;
+    WaitForSingleObject(worker_, INFINITE);
+    CloseHandle(worker_);
+    worker_ = nullptr;
 }
 
 void DeferredPicture::DecodeInBackground() {
@@ -35,14 +42,19 @@ void DeferredPicture::DecodeInBackground() {
 DecodedPicture& DeferredPicture::Get() {
     if (decoded_) return picture_;
     if (worker_) {
-        WaitForSingleObject(worker_, INFINITE);
-        CloseHandle(worker_);
-        worker_ = nullptr;
+        WaitForWorker();
     } else {
-        picture_ = LoadEmbeddedPicture(resource_id_);
+        picture_ = decode_();
     }
     decoded_ = true;
     return picture_;
+}
+
+void DeferredPicture::Release() {
+    WaitForWorker();
+    // A fresh, empty buffer in place of the old one gives its memory back.
+    picture_ = {};
+    decoded_ = !decode_;
 }
 
 }  // namespace toolkit

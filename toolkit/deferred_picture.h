@@ -5,30 +5,42 @@
 
 #include <windows.h>
 
+#include <functional>
+
 #include "toolkit/decoded_picture.h"
 
 namespace toolkit {
 
 class DeferredPicture {
 public:
+    // Gives the decoded picture, empty when it cannot; it may run on a worker thread.
+    using Decoder = std::function<DecodedPicture()>;
+
     explicit DeferredPicture(int resource_id);  // an embedded JPEG, or 0 for none
+    explicit DeferredPicture(Decoder decode);   // none when decode is empty
     DeferredPicture(const DeferredPicture&) = delete;
     DeferredPicture& operator=(const DeferredPicture&) = delete;
     ~DeferredPicture();  // waits for a decode still running
 
     // Starts decoding on a worker thread, unless decoding has started already. The
-    // worker touches nothing but the resource and the picture; when no thread can be
+    // worker touches nothing but the decode and the picture; when no thread can be
     // made, Get decodes as if this had not been asked.
     void DecodeInBackground();
 
     // The picture, decoding it now or waiting for the worker. Empty when the resource is
-    // missing or unreadable, wherever it was decoded. Call from one thread only.
+    // missing or unreadable, wherever it was decoded. Call from one thread only. The
+    // same object for the picture's whole life.
     DecodedPicture& Get();
+
+    // Frees the pixels, once a decode still running on the worker has ended: for a
+    // picture that will not be used. Asked for again, the picture decodes anew.
+    void Release();
 
 private:
     static DWORD WINAPI Decode(void* self);
+    void WaitForWorker();
 
-    const int resource_id_;
+    const Decoder decode_;
     DecodedPicture picture_;  // written by the worker until it has been waited for
     HANDLE worker_ = nullptr;
     bool decoded_ = false;

@@ -6,14 +6,20 @@
 
 namespace toolkit {
 
-DecodedPicture LoadEmbeddedPicture(int resource_id) {
+std::span<const std::uint8_t> EmbeddedData(int resource_id) {
     const HRSRC resource = FindResourceW(Instance(), MAKEINTRESOURCEW(resource_id), MAKEINTRESOURCEW(10));  // RT_RCDATA
     if (!resource) return {};
     const HGLOBAL loaded = LoadResource(Instance(), resource);
     const void* bytes = loaded ? LockResource(loaded) : nullptr;
     if (!bytes) return {};
+    return {static_cast<const std::uint8_t*>(bytes), SizeofResource(Instance(), resource)};
+}
+
+DecodedPicture LoadEmbeddedPicture(int resource_id) {
+    const std::span<const std::uint8_t> jpeg = EmbeddedData(resource_id);
+    if (jpeg.empty()) return {};
     try {
-        return DecodeJpeg(static_cast<const std::uint8_t*>(bytes), SizeofResource(Instance(), resource));
+        return DecodeJpeg(jpeg.data(), jpeg.size());
     } catch (const std::runtime_error&) {
         return {};
     }

@@ -50,6 +50,9 @@ public:
     // on a worker thread once DecodePictureInBackground has been called.
     DecodedPicture& Picture() { return picture_.Get(); }
     void DecodePictureInBackground() { picture_.DecodeInBackground(); }
+    // Frees the decoded picture of a box whose picture will not be used, once a decode on
+    // the worker has ended; asked for again, it decodes anew.
+    void ReleasePicture() { picture_.Release(); }
 
     std::function<void(int key_code, int shift)> OnKeyDown;
     std::function<void(int button, int shift, float x, float y)> OnMouseMove;

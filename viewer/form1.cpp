@@ -129,8 +129,11 @@ void Form1::opengl_ayarlar1() {
 }
 
 bool Form1::LoadGLTextures() {
+    // Where the small photograph is chosen, the large one that Form_Load set decoding is
+    // never used: its 12 MB go as soon as its worker has ended.
     const Photographs photographs([this]() -> toolkit::DecodedPicture& { return Foto_Kucuk.Picture(); },
-                                  [this]() -> toolkit::DecodedPicture& { return Foto_Buyuk.Picture(); });
+                                  [this]() -> toolkit::DecodedPicture& { return Foto_Buyuk.Picture(); },
+                                  [this] { Foto_Buyuk.ReleasePicture(); });
     return viewer::LoadGLTextures(photographs, *this, DefaultTemporaryFolder(), TextureNames);
 }
 

@@ -21,17 +21,29 @@ std::filesystem::path DefaultTemporaryFolder();
 // The two sizes of the photograph, each given only when the loader asks for it: until
 // then it may not be decoded yet, or still decoding on a worker thread. The loader asks
 // for the one that it chooses, and reads the bitmap back into that photograph's own
-// pixels, which the file was written from.
+// pixels, which the file was written from. Once the small one has been given the large
+// one will not be asked for: release_large, when there is one, then frees its pixels.
 struct Photographs {
     using Source = std::function<toolkit::DecodedPicture&()>;
-    Photographs(Source small_source, Source large_source)
-        : small(std::move(small_source)), large(std::move(large_source)) {}
+    using Release = std::function<void()>;
+    Photographs(Source small_source, Source large_source, Release release_large = {})
+        : small(ReleasingAfter(std::move(small_source), std::move(release_large))), large(std::move(large_source)) {}
     Photographs(toolkit::DecodedPicture& small_picture, toolkit::DecodedPicture& large_picture)
         : small([&small_picture]() -> toolkit::DecodedPicture& { return small_picture; }),
           large([&large_picture]() -> toolkit::DecodedPicture& { return large_picture; }) {}
 
     Source small;  // 1024 x 1024, held by Foto_Kucuk
     Source large;  // 2048 x 2048, held by Foto_Buyuk
+
+private:
+    static Source ReleasingAfter(Source source, Release release) {
+        if (!release) return source;
+        return [source = std::move(source), release = std::move(release)]() -> toolkit::DecodedPicture& {
+            toolkit::DecodedPicture& picture = source();
+            release();
+            return picture;
+        };
+    }
 };
 
 // Chooses the photograph by the largest texture size (the small one exactly at 1024),

@@ -1,8 +1,12 @@
 // Deferred pictures: decoded when first asked for, or ahead of that on a worker thread,
-// with the same result either way, a failed decode included.
+// with the same result either way, a failed decode included; a worker that has really
+// decoded ahead, and one still decoding when its picture is destroyed or released.
 #include <windows.h>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <optional>
 
 #include "tests/adapter/adapter_picture_ids.h"
 #include "toolkit/deferred_picture.h"
@@ -54,6 +58,111 @@ TEST(DeferredPicture, WorkerDecodesBesideAThreadInASingleThreadedApartment) {
     EXPECT_EQ(here.Get().width, 610);
     EXPECT_TRUE(on_worker.Get().bgr == here.Get().bgr);
     if (SUCCEEDED(joined)) CoUninitialize();
+}
+
+// A decode that a test can watch: it notes the thread that it runs on, says that it has
+// started, holds for a while as the large photograph's decode does, and gives the
+// adapter picture.
+class WatchedDecode {
+public:
+    explicit WatchedDecode(DWORD hold_ms) : hold_ms_(hold_ms) {}
+    WatchedDecode(const WatchedDecode&) = delete;
+    WatchedDecode& operator=(const WatchedDecode&) = delete;
+    ~WatchedDecode() {
+        // A worker that its picture failed to wait for must not outlive this either.
+        if (thread_) {
+            if (thread_id_ != GetCurrentThreadId()) WaitForSingleObject(thread_, 10000);
+            CloseHandle(thread_);
+        }
+        CloseHandle(started_);
+    }
+
+    toolkit::DeferredPicture::Decoder Decoder() {
+        return [this] { return Run(); };
+    }
+
+    // Waits, with a bound, for one more decode to have started.
+    bool WaitUntilStarted() const { return WaitForSingleObject(started_, 10000) == WAIT_OBJECT_0; }
+
+    // What the last decode left: read them only once it is known to have started, or to
+    // have ended.
+    DWORD ThreadId() const { return thread_id_; }
+    bool ThreadEnded() const { return thread_ && WaitForSingleObject(thread_, 0) == WAIT_OBJECT_0; }
+    bool Finished() const { return finished_; }
+    int Decodes() const { return decodes_; }
+
+private:
+    toolkit::DecodedPicture Run() {
+        finished_ = false;
+        ++decodes_;
+        thread_id_ = GetCurrentThreadId();
+        if (thread_) CloseHandle(thread_);
+        thread_ = OpenThread(SYNCHRONIZE, FALSE, thread_id_);
+        SetEvent(started_);
+        Sleep(hold_ms_);
+        toolkit::DecodedPicture picture = toolkit::LoadEmbeddedPicture(IDR_ADAPTER_PICTURE);
+        finished_ = true;
+        return picture;
+    }
+
+    const DWORD hold_ms_;
+    const HANDLE started_ = CreateEventW(nullptr, FALSE, FALSE, nullptr);  // one signal per decode
+    HANDLE thread_ = nullptr;
+    DWORD thread_id_ = 0;
+    std::atomic<bool> finished_{false};
+    std::atomic<int> decodes_{0};
+};
+
+// Long enough that the test acts while the decode still holds; the tests pass whatever
+// the timing, and show a missing wait whenever they act within it.
+constexpr DWORD kHoldMs = 500;
+
+TEST(DeferredPicture, DecodesOnAWorkerThreadBeforeItIsAskedFor) {
+    WatchedDecode decode(0);
+    toolkit::DeferredPicture deferred(decode.Decoder());
+    deferred.DecodeInBackground();
+    ASSERT_TRUE(decode.WaitUntilStarted()) << "nothing decoded before the picture was asked for";
+    EXPECT_NE(decode.ThreadId(), GetCurrentThreadId());
+    EXPECT_EQ(deferred.Get().width, 610);
+    EXPECT_EQ(decode.Decodes(), 1) << "the worker's picture is kept, not decoded again";
+}
+
+TEST(DeferredPicture, DestroyedWhileItsWorkerDecodesWaitsForTheWorkerToEnd) {
+    WatchedDecode decode(kHoldMs);
+    // Destroyed in storage that stays, so that a worker that outlives its picture shows
+    // as a failure here rather than as a write into freed memory.
+    std::optional<toolkit::DeferredPicture> deferred(std::in_place, decode.Decoder());
+    deferred->DecodeInBackground();
+    ASSERT_TRUE(decode.WaitUntilStarted());
+    deferred.reset();
+    EXPECT_TRUE(decode.Finished()) << "destroyed while its worker still decoded into it";
+    EXPECT_TRUE(decode.ThreadEnded());
+}
+
+TEST(DeferredPicture, ReleaseWaitsForTheWorkerFreesThePixelsAndAskingAgainDecodesAgain) {
+    WatchedDecode decode(kHoldMs);
+    toolkit::DeferredPicture deferred(decode.Decoder());
+    // The picture object stays the same for the deferred picture's life: what it holds
+    // can be seen through it without asking, and so without decoding again.
+    toolkit::DecodedPicture& held = deferred.Get();
+    ASSERT_TRUE(decode.WaitUntilStarted());
+    ASSERT_EQ(held.width, 610);
+    const toolkit::PixelBytes expected = held.bgr;
+    deferred.Release();
+
+    deferred.DecodeInBackground();
+    ASSERT_TRUE(decode.WaitUntilStarted()) << "a released picture decodes on a worker again";
+    deferred.Release();
+    EXPECT_TRUE(decode.ThreadEnded()) << "released while its worker still decoded";
+    EXPECT_NE(decode.ThreadId(), GetCurrentThreadId());
+    EXPECT_EQ(held.width, 0);
+    EXPECT_EQ(held.bgr.capacity(), 0u) << "the pixels' memory is kept";
+
+    EXPECT_EQ(&deferred.Get(), &held);
+    EXPECT_EQ(held.width, 610);
+    EXPECT_EQ(held.height, 80);
+    EXPECT_TRUE(held.bgr == expected);
+    EXPECT_EQ(decode.Decodes(), 3);
 }
 
 }  // namespace

@@ -230,6 +230,24 @@ TEST_F(TextureLoader, AsksOnlyForTheChosenPhotographAndOnlyOnce) {
     }
 }
 
+TEST_F(TextureLoader, ReleasesTheLargePhotographOnceTheSmallIsChosen) {
+    const struct { int reported; std::vector<std::string> events; GLint texture_side; } cases[] = {
+        {1024, {"small", "large released"}, 1024}, {2048, {"large"}, 2048},
+        {4096, {"large"}, 2048},                   {512, {"large"}, 2048},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> events;
+        const viewer::Photographs photographs(
+            [&]() -> toolkit::DecodedPicture& { return events.push_back("small"), *small_; },
+            [&]() -> toolkit::DecodedPicture& { return events.push_back("large"), *large_; },
+            [&] { events.push_back("large released"); });
+        const testing_support::ReportedLargestTextureSize reported(c.reported);
+        EXPECT_TRUE(viewer::LoadGLTextures(photographs, host, folder, names));
+        EXPECT_EQ(events, c.events) << c.reported;
+        EXPECT_EQ(BoundTextureWidth(), c.texture_side) << c.reported;
+    }
+}
+
 TEST_F(TextureLoader, PhotographThatCouldNotBeDecodedGivesNoImage) {
     toolkit::DecodedPicture undecoded;
     const viewer::Photographs photographs(undecoded, undecoded);
