@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <functional>
 
 #include "toolkit/decoded_picture.h"
@@ -32,17 +33,23 @@ public:
     // same object for the picture's whole life.
     DecodedPicture& Get();
 
-    // Frees the pixels, once a decode still running on the worker has ended: for a
-    // picture that will not be used. Asked for again, the picture decodes anew.
+    // Frees the pixels of a picture that will not be used, without waiting: a decode
+    // still running on the worker drops its result when it ends. Asked for again, the
+    // picture decodes anew.
     void Release();
 
 private:
+    // How a worker's decode ends: kept in the picture, or dropped because the picture was
+    // released meanwhile. Whichever of the worker's end and Release comes second decides.
+    enum WorkerResult : int { kDecoding, kKept, kUnwanted };
+
     static DWORD WINAPI Decode(void* self);
     void WaitForWorker();
 
     const Decoder decode_;
     DecodedPicture picture_;  // written by the worker until it has been waited for
     HANDLE worker_ = nullptr;
+    std::atomic<int> worker_result_{kDecoding};
     bool decoded_ = false;
 };
 

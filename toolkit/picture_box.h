@@ -50,8 +50,9 @@ public:
     // on a worker thread once DecodePictureInBackground has been called.
     DecodedPicture& Picture() { return picture_.Get(); }
     void DecodePictureInBackground() { picture_.DecodeInBackground(); }
-    // Frees the decoded picture of a box whose picture will not be used, once a decode on
-    // the worker has ended; asked for again, it decodes anew.
+    // Frees the decoded picture of a box whose picture will not be used, without waiting
+    // for a decode on the worker, which drops its result when it ends; asked for again,
+    // it decodes anew.
     void ReleasePicture() { picture_.Release(); }
 
     std::function<void(int key_code, int shift)> OnKeyDown;

@@ -61,8 +61,8 @@ TEST(DeferredPicture, WorkerDecodesBesideAThreadInASingleThreadedApartment) {
 }
 
 // A decode that a test can watch: it notes the thread that it runs on, says that it has
-// started, holds for a while as the large photograph's decode does, and gives the
-// adapter picture.
+// started, holds as the large photograph's decode does (until the test lets it go, or for
+// at most the hold), and gives the adapter picture.
 class WatchedDecode {
 public:
     explicit WatchedDecode(DWORD hold_ms) : hold_ms_(hold_ms) {}
@@ -75,6 +75,7 @@ public:
             CloseHandle(thread_);
         }
         CloseHandle(started_);
+        CloseHandle(let_go_);
     }
 
     toolkit::DeferredPicture::Decoder Decoder() {
@@ -83,6 +84,9 @@ public:
 
     // Waits, with a bound, for one more decode to have started.
     bool WaitUntilStarted() const { return WaitForSingleObject(started_, 10000) == WAIT_OBJECT_0; }
+    // Ends the hold of the decode that holds now, or of the next one.
+    void LetGo() const { SetEvent(let_go_); }
+    bool WaitUntilThreadEnded() const { return thread_ && WaitForSingleObject(thread_, 10000) == WAIT_OBJECT_0; }
 
     // What the last decode left: read them only once it is known to have started, or to
     // have ended.
@@ -99,7 +103,7 @@ private:
         if (thread_) CloseHandle(thread_);
         thread_ = OpenThread(SYNCHRONIZE, FALSE, thread_id_);
         SetEvent(started_);
-        Sleep(hold_ms_);
+        WaitForSingleObject(let_go_, hold_ms_);
         toolkit::DecodedPicture picture = toolkit::LoadEmbeddedPicture(IDR_ADAPTER_PICTURE);
         finished_ = true;
         return picture;
@@ -107,6 +111,7 @@ private:
 
     const DWORD hold_ms_;
     const HANDLE started_ = CreateEventW(nullptr, FALSE, FALSE, nullptr);  // one signal per decode
+    const HANDLE let_go_ = CreateEventW(nullptr, FALSE, FALSE, nullptr);   // likewise
     HANDLE thread_ = nullptr;
     DWORD thread_id_ = 0;
     std::atomic<bool> finished_{false};
@@ -139,25 +144,33 @@ TEST(DeferredPicture, DestroyedWhileItsWorkerDecodesWaitsForTheWorkerToEnd) {
     EXPECT_TRUE(decode.ThreadEnded());
 }
 
-TEST(DeferredPicture, ReleaseWaitsForTheWorkerFreesThePixelsAndAskingAgainDecodesAgain) {
-    WatchedDecode decode(kHoldMs);
+TEST(DeferredPicture, ReleaseFreesThePixelsWithoutWaitingForTheWorkerAndAskingAgainDecodesAgain) {
+    // Held until let go: a release that waited for the worker would still be waiting.
+    WatchedDecode decode(10000);
     toolkit::DeferredPicture deferred(decode.Decoder());
     // The picture object stays the same for the deferred picture's life: what it holds
     // can be seen through it without asking, and so without decoding again.
+    decode.LetGo();
     toolkit::DecodedPicture& held = deferred.Get();
     ASSERT_TRUE(decode.WaitUntilStarted());
     ASSERT_EQ(held.width, 610);
     const toolkit::PixelBytes expected = held.bgr;
     deferred.Release();
-
-    deferred.DecodeInBackground();
-    ASSERT_TRUE(decode.WaitUntilStarted()) << "a released picture decodes on a worker again";
-    deferred.Release();
-    EXPECT_TRUE(decode.ThreadEnded()) << "released while its worker still decoded";
-    EXPECT_NE(decode.ThreadId(), GetCurrentThreadId());
     EXPECT_EQ(held.width, 0);
     EXPECT_EQ(held.bgr.capacity(), 0u) << "the pixels' memory is kept";
 
+    deferred.DecodeInBackground();
+    ASSERT_TRUE(decode.WaitUntilStarted()) << "a released picture decodes on a worker again";
+    EXPECT_NE(decode.ThreadId(), GetCurrentThreadId());
+    deferred.Release();
+    EXPECT_FALSE(decode.Finished()) << "the release waited for the worker";
+    decode.LetGo();
+    ASSERT_TRUE(decode.WaitUntilThreadEnded());
+    EXPECT_TRUE(decode.Finished());
+    EXPECT_EQ(held.width, 0) << "the worker kept the result of a released picture";
+    EXPECT_EQ(held.bgr.capacity(), 0u);
+
+    decode.LetGo();
     EXPECT_EQ(&deferred.Get(), &held);
     EXPECT_EQ(held.width, 610);
     EXPECT_EQ(held.height, 80);
