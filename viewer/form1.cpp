@@ -12,6 +12,7 @@
 #include "viewer/box_layout.h"
 #include "viewer/key_isle.h"
 #include "viewer/startup_error_box.h"
+#include "viewer/stop_sequence.h"
 #include "viewer/texture_loader.h"
 #include "viewer/wheel_zoom.h"
 
@@ -155,17 +156,11 @@ void Form1::Form_Activate() {
     FocusSurface();
 }
 
-void Form1::Form_Deactivate() { StopViewer(); }
-void Form1::Form_Unload(int&) { StopViewer(); }
-void Form1::Form_Terminate() { StopViewer(); }
+void Form1::Form_Deactivate() { StopViewer(*this); }
+void Form1::Form_Unload(int&) { StopViewer(*this); }
+void Form1::Form_Terminate() { StopViewer(*this); }
 
 void Form1::scroll_move(std::int32_t wParam) { viewer::scroll_move(state_, pipeline_, wParam); }
-
-void Form1::StopViewer() {
-    GLinicializace::UnhookWheel(Picture1.hWnd());
-    ShowCursor(TRUE);
-    toolkit::EndProcess(0);
-}
 
 void Form1::key_isle(std::int16_t KeyCode) { viewer::key_isle(KeyCode, state_, pipeline_, *this); }
 
@@ -179,6 +174,8 @@ void Form1::FocusSurface() {
 std::uintptr_t Form1::ActiveWindow() { return reinterpret_cast<std::uintptr_t>(GetActiveWindow()); }
 
 void Form1::EndProcessAtOnce() { toolkit::EndProcess(0); }
+void Form1::UnhookWheelFromSurface() { GLinicializace::UnhookWheel(Picture1.hWnd()); }
+void Form1::ShowCursorOnce() { ShowCursor(TRUE); }
 
 void Form1::SwapSurfaceBuffers() { SwapBuffers(Picture1.hDC()); }
 float Form1::SurfaceScaleWidth() { return Picture1.ScaleWidth(); }

@@ -53,7 +53,8 @@ private:
     void FocusSurface() override;
     std::uintptr_t ActiveWindow() override;
     [[noreturn]] void EndProcessAtOnce() override;
-    [[noreturn]] void StopViewer() override;
+    void UnhookWheelFromSurface() override;
+    void ShowCursorOnce() override;
     void SetCursorPosition(std::int32_t x, std::int32_t y) override;
     void ReadMousePos() override;
 

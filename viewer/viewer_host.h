@@ -28,8 +28,11 @@ struct ViewerHost {
     virtual std::uintptr_t ActiveWindow() = 0;
     // The immediate end of the process, with nothing else done.
     [[noreturn]] virtual void EndProcessAtOnce() = 0;
-    // The orderly end of the viewer: hook taken away, cursor shown, process ended.
-    [[noreturn]] virtual void StopViewer() = 0;
+    // The steps of the orderly end (viewer/stop_sequence.h) before the end itself: Picture1
+    // gets back the window procedure that the wheel hook replaced; the cursor that the
+    // start-up hid is shown once.
+    virtual void UnhookWheelFromSurface() = 0;
+    virtual void ShowCursorOnce() = 0;
     // The mouse look's cursor: moved to a screen position (Form1 covers the screen from its
     // top-left corner, so its client size is the screen's), and its position read into MousePos.
     virtual void SetCursorPosition(std::int32_t x, std::int32_t y) = 0;

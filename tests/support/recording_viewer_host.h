@@ -3,16 +3,25 @@
 
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <vector>
 
 #include "viewer/viewer_host.h"
 
 namespace testing_support {
 
-// What StopViewer throws in place of ending the process.
-struct ViewerStopped {};
 // What EndProcessAtOnce throws in place of ending the process.
 struct ProcessEnded {};
+
+// The steps of an end of the viewer, as the host was asked for them.
+enum class EndStep { UnhookWheel, ShowCursor, EndProcess };
+
+// For GoogleTest's messages.
+inline void PrintTo(EndStep step, std::ostream* out) {
+    *out << (step == EndStep::UnhookWheel ? "unhook the wheel"
+             : step == EndStep::ShowCursor ? "show the cursor"
+                                           : "end the process");
+}
 
 // A point in screen pixels, as the fake cursor and its MousePos hold it.
 struct FakePoint {
@@ -52,12 +61,11 @@ public:
     }
     [[noreturn]] void EndProcessAtOnce() override {
         ++immediate_ends;
+        end_steps.push_back(EndStep::EndProcess);
         throw ProcessEnded{};
     }
-    [[noreturn]] void StopViewer() override {
-        ++stops;
-        throw ViewerStopped{};
-    }
+    void UnhookWheelFromSurface() override { end_steps.push_back(EndStep::UnhookWheel); }
+    void ShowCursorOnce() override { end_steps.push_back(EndStep::ShowCursor); }
     void SetCursorPosition(std::int32_t x, std::int32_t y) override {
         cursor_moves.push_back({x, y});
         if (cursor_follows_moves) cursor = {x, y};
@@ -68,8 +76,8 @@ public:
     }
 
     int swaps = 0;
-    int stops = 0;
     int immediate_ends = 0;
+    std::vector<EndStep> end_steps;
     int focus_requests = 0;
     int active_window_queries = 0;
     std::uintptr_t active_window = 0;  // what ActiveWindow answers

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "tests/support/recording_view_redraws.h"
 #include "tests/support/recording_viewer_host.h"
@@ -12,6 +13,7 @@
 
 namespace {
 
+using testing_support::EndStep;
 using testing_support::ProcessEnded;
 using Kind = testing_support::RecordingViewRedraws::Kind;
 
@@ -222,7 +224,9 @@ TEST_F(Heartbeat, OnceArmedAnotherActiveWindowEndsTheProcessAtOnceWithNothingEls
         EXPECT_EQ(host.focus_requests, focus_before + 1) << "the focus came first";
         EXPECT_EQ(state.FieldOfView, 100) << "tick 250's zoom did not run";
         EXPECT_TRUE(redraws.redraws.empty());
-        EXPECT_EQ(host.stops, 0) << "not the orderly stop";
+        EXPECT_EQ(host.end_steps, std::vector<EndStep>{EndStep::EndProcess})
+            << "not the orderly stop: no unhooking, no cursor";
+        host.end_steps.clear();
     }
     EXPECT_EQ(host.immediate_ends, 2);
 }
