@@ -11,6 +11,7 @@
 #include "viewer/gl_inicializace.h"
 #include "viewer/box_layout.h"
 #include "viewer/key_isle.h"
+#include "viewer/notice_timer.h"
 #include "viewer/startup_error_box.h"
 #include "viewer/stop_sequence.h"
 #include "viewer/texture_loader.h"
@@ -75,7 +76,7 @@ Form1::Form1()
       Label1(*this, KeyHint()) {
     Picture1.OnPaint = [this] { pipeline_.PaintRoutine(); };
     Timer1.OnTimer = [this] { heartbeat_.Timer1_Timer(); };
-    Timer2.OnTimer = [this] { Timer2_Timer(); };
+    Timer2.OnTimer = [this] { viewer::Timer2_Timer(*this); };
     // Every picture box takes keys and turns the view alike: the shift state and the
     // event's own position play no part.
     for (toolkit::PictureBox* box :
@@ -85,15 +86,6 @@ Form1::Form1()
             mouse_look_.MouseMove(Fare::MousePos.x, Fare::MousePos.y);
         };
     }
-}
-
-// Five seconds after the window is loaded the notice has been read: hide it for good.
-void Form1::Timer2_Timer() {
-    Foto_Orta_Mesaj.SetVisible(false);
-    Foto_Dusuk_Mesaj.SetVisible(false);
-    Timer2.SetEnabled(false);
-    Timer1.SetEnabled(true);
-    FocusSurface();
 }
 
 void Form1::Form_Load() {
@@ -183,9 +175,14 @@ float Form1::SurfaceScaleHeight() { return Picture1.ScaleHeight(); }
 void Form1::SetCursorPosition(std::int32_t x, std::int32_t y) { SetCursorPos(x, y); }
 void Form1::ReadMousePos() { Fare::ReadMousePos(); }
 
-void Form1::ShowNotice(NoticePicture notice) {
-    (notice == NoticePicture::LowQuality ? Foto_Dusuk_Mesaj : Foto_Orta_Mesaj).SetVisible(true);
+toolkit::PictureBox& Form1::NoticeBox(NoticePicture notice) {
+    return notice == NoticePicture::LowQuality ? Foto_Dusuk_Mesaj : Foto_Orta_Mesaj;
 }
+
+void Form1::ShowNotice(NoticePicture notice) { NoticeBox(notice).SetVisible(true); }
+void Form1::HideNotice(NoticePicture notice) { NoticeBox(notice).SetVisible(false); }
+void Form1::SwitchNoticeTimerOff() { Timer2.SetEnabled(false); }
+void Form1::SwitchTourTimerOn() { Timer1.SetEnabled(true); }
 
 float Form1::FormClientWidth() { return ScaleWidth(); }
 float Form1::FormClientHeight() { return ScaleHeight(); }

@@ -16,6 +16,10 @@ struct ViewerHost {
     virtual float SurfaceScaleWidth() = 0;  // Picture1's size in pixels
     virtual float SurfaceScaleHeight() = 0;
     virtual void ShowNotice(NoticePicture notice) = 0;
+    virtual void HideNotice(NoticePicture notice) = 0;
+    // Timer2, the notices' timer, and Timer1, the heartbeat's.
+    virtual void SwitchNoticeTimerOff() = 0;
+    virtual void SwitchTourTimerOn() = 0;
     virtual float FormClientWidth() = 0;  // Form1's client area in pixels
     virtual float FormClientHeight() = 0;
     virtual bool KeyChartVisible() = 0;

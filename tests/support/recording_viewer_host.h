@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <ostream>
+#include <set>
 #include <vector>
 
 #include "viewer/viewer_host.h"
@@ -44,8 +45,12 @@ public:
     float SurfaceScaleHeight() override { return height_; }
     void ShowNotice(viewer::NoticePicture notice) override {
         notices.push_back(notice);
+        visible_notices.insert(notice);
         if (on_notice) on_notice();
     }
+    void HideNotice(viewer::NoticePicture notice) override { visible_notices.erase(notice); }
+    void SwitchNoticeTimerOff() override { notice_timer_on = false; }
+    void SwitchTourTimerOn() override { tour_timer_on = true; }
     float FormClientWidth() override { return client_width; }
     float FormClientHeight() override { return client_height; }
     bool KeyChartVisible() override { return chart_visible; }
@@ -82,8 +87,11 @@ public:
     int active_window_queries = 0;
     std::uintptr_t active_window = 0;  // what ActiveWindow answers
     std::function<void()> on_swap;     // sees each presented frame
-    std::vector<viewer::NoticePicture> notices;
-    std::function<void()> on_notice;  // runs as each notice is shown
+    std::vector<viewer::NoticePicture> notices;  // each showing of a notice
+    std::function<void()> on_notice;             // runs as each notice is shown
+    std::set<viewer::NoticePicture> visible_notices;
+    bool notice_timer_on = true;  // both timers run from the window's creation
+    bool tour_timer_on = true;
     float client_width, client_height;
     bool chart_visible = false;
     std::vector<viewer::BoxPlace> chart_places;  // each showing of the key chart
