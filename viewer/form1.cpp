@@ -5,6 +5,7 @@
 #include "resources/resource_ids.h"
 #include "shell/window_title.h"
 #include "toolkit/application.h"
+#include "toolkit/message_box.h"
 #include "toolkit/screen.h"
 #include "viewer/drawing_state.h"
 #include "viewer/fare.h"
@@ -164,6 +165,7 @@ void Form1::FocusSurface() {
 }
 
 std::uintptr_t Form1::ActiveWindow() { return reinterpret_cast<std::uintptr_t>(GetActiveWindow()); }
+bool Form1::MessageBoxOpen() { return toolkit::MessageBoxOpen(); }
 
 void Form1::EndProcessAtOnce() { toolkit::EndProcess(0); }
 void Form1::UnhookWheelFromSurface() { GLinicializace::UnhookWheel(Picture1.hWnd()); }

@@ -54,6 +54,7 @@ private:
     void HideKeyChart() override;
     void FocusSurface() override;
     std::uintptr_t ActiveWindow() override;
+    bool MessageBoxOpen() override;
     [[noreturn]] void EndProcessAtOnce() override;
     void UnhookWheelFromSurface() override;
     void ShowCursorOnce() override;

@@ -30,6 +30,9 @@ struct ViewerHost {
     virtual void FocusSurface() = 0;
     // The active window of the viewer's thread; 0 while another program is active.
     virtual std::uintptr_t ActiveWindow() = 0;
+    // Whether one of the program's own message boxes (an error report) is open: its modal
+    // loop goes on dispatching timer events while it waits for the user.
+    virtual bool MessageBoxOpen() = 0;
     // The immediate end of the process, with nothing else done.
     [[noreturn]] virtual void EndProcessAtOnce() = 0;
     // The steps of the orderly end (viewer/stop_sequence.h) before the end itself: Picture1

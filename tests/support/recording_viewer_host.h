@@ -64,6 +64,7 @@ public:
         ++active_window_queries;
         return active_window;
     }
+    bool MessageBoxOpen() override { return message_box_open; }
     [[noreturn]] void EndProcessAtOnce() override {
         ++immediate_ends;
         end_steps.push_back(EndStep::EndProcess);
@@ -86,6 +87,7 @@ public:
     int focus_requests = 0;
     int active_window_queries = 0;
     std::uintptr_t active_window = 0;  // what ActiveWindow answers
+    bool message_box_open = false;     // what MessageBoxOpen answers
     std::function<void()> on_swap;     // sees each presented frame
     std::vector<viewer::NoticePicture> notices;  // each showing of a notice
     std::function<void()> on_notice;             // runs as each notice is shown
