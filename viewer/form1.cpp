@@ -5,13 +5,16 @@
 #include "resources/resource_ids.h"
 #include "shell/window_title.h"
 #include "toolkit/application.h"
+#include "toolkit/message_box.h"
 #include "toolkit/screen.h"
 #include "viewer/drawing_state.h"
 #include "viewer/fare.h"
 #include "viewer/gl_inicializace.h"
 #include "viewer/box_layout.h"
 #include "viewer/key_isle.h"
+#include "viewer/notice_timer.h"
 #include "viewer/startup_error_box.h"
+#include "viewer/stop_sequence.h"
 #include "viewer/texture_loader.h"
 #include "viewer/wheel_zoom.h"
 
@@ -74,7 +77,7 @@ Form1::Form1()
       Label1(*this, KeyHint()) {
     Picture1.OnPaint = [this] { pipeline_.PaintRoutine(); };
     Timer1.OnTimer = [this] { heartbeat_.Timer1_Timer(); };
-    Timer2.OnTimer = [this] { Timer2_Timer(); };
+    Timer2.OnTimer = [this] { viewer::Timer2_Timer(*this); };
     // Every picture box takes keys and turns the view alike: the shift state and the
     // event's own position play no part.
     for (toolkit::PictureBox* box :
@@ -84,15 +87,6 @@ Form1::Form1()
             mouse_look_.MouseMove(Fare::MousePos.x, Fare::MousePos.y);
         };
     }
-}
-
-// Five seconds after the window is loaded the notice has been read: hide it for good.
-void Form1::Timer2_Timer() {
-    Foto_Orta_Mesaj.SetVisible(false);
-    Foto_Dusuk_Mesaj.SetVisible(false);
-    Timer2.SetEnabled(false);
-    Timer1.SetEnabled(true);
-    FocusSurface();
 }
 
 void Form1::Form_Load() {
@@ -158,17 +152,11 @@ void Form1::Form_Activate() {
     FocusSurface();
 }
 
-void Form1::Form_Deactivate() { StopViewer(); }
-void Form1::Form_Unload(int&) { StopViewer(); }
-void Form1::Form_Terminate() { StopViewer(); }
+void Form1::Form_Deactivate() { StopViewer(*this); }
+void Form1::Form_Unload(int&) { StopViewer(*this); }
+void Form1::Form_Terminate() { StopViewer(*this); }
 
 void Form1::scroll_move(std::int32_t wParam) { viewer::scroll_move(state_, pipeline_, wParam); }
-
-void Form1::StopViewer() {
-    GLinicializace::UnhookWheel(Picture1.hWnd());
-    ShowCursor(TRUE);
-    toolkit::EndProcess(0);
-}
 
 void Form1::key_isle(std::int16_t KeyCode) { viewer::key_isle(KeyCode, state_, pipeline_, *this); }
 
@@ -180,8 +168,11 @@ void Form1::FocusSurface() {
 }
 
 std::uintptr_t Form1::ActiveWindow() { return reinterpret_cast<std::uintptr_t>(GetActiveWindow()); }
+bool Form1::MessageBoxOpen() { return toolkit::MessageBoxOpen(); }
 
 void Form1::EndProcessAtOnce() { toolkit::EndProcess(0); }
+void Form1::UnhookWheelFromSurface() { GLinicializace::UnhookWheel(Picture1.hWnd()); }
+void Form1::ShowCursorOnce() { ShowCursor(TRUE); }
 
 void Form1::SwapSurfaceBuffers() { SwapBuffers(Picture1.hDC()); }
 float Form1::SurfaceScaleWidth() { return Picture1.ScaleWidth(); }
@@ -189,9 +180,14 @@ float Form1::SurfaceScaleHeight() { return Picture1.ScaleHeight(); }
 void Form1::SetCursorPosition(std::int32_t x, std::int32_t y) { SetCursorPos(x, y); }
 void Form1::ReadMousePos() { Fare::ReadMousePos(); }
 
-void Form1::ShowNotice(NoticePicture notice) {
-    (notice == NoticePicture::LowQuality ? Foto_Dusuk_Mesaj : Foto_Orta_Mesaj).SetVisible(true);
+toolkit::PictureBox& Form1::NoticeBox(NoticePicture notice) {
+    return notice == NoticePicture::LowQuality ? Foto_Dusuk_Mesaj : Foto_Orta_Mesaj;
 }
+
+void Form1::ShowNotice(NoticePicture notice) { NoticeBox(notice).SetVisible(true); }
+void Form1::HideNotice(NoticePicture notice) { NoticeBox(notice).SetVisible(false); }
+void Form1::SwitchNoticeTimerOff() { Timer2.SetEnabled(false); }
+void Form1::SwitchTourTimerOn() { Timer1.SetEnabled(true); }
 
 float Form1::FormClientWidth() { return ScaleWidth(); }
 float Form1::FormClientHeight() { return ScaleHeight(); }

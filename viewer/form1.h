@@ -39,12 +39,14 @@ private:
     void Form_Deactivate() override;
     void Form_Unload(int& cancel) override;
     void Form_Terminate() override;
-    void Timer2_Timer();
 
     void SwapSurfaceBuffers() override;
     float SurfaceScaleWidth() override;
     float SurfaceScaleHeight() override;
     void ShowNotice(NoticePicture notice) override;
+    void HideNotice(NoticePicture notice) override;
+    void SwitchNoticeTimerOff() override;
+    void SwitchTourTimerOn() override;
     float FormClientWidth() override;
     float FormClientHeight() override;
     bool KeyChartVisible() override;
@@ -52,10 +54,13 @@ private:
     void HideKeyChart() override;
     void FocusSurface() override;
     std::uintptr_t ActiveWindow() override;
+    bool MessageBoxOpen() override;
     [[noreturn]] void EndProcessAtOnce() override;
-    [[noreturn]] void StopViewer() override;
+    void UnhookWheelFromSurface() override;
+    void ShowCursorOnce() override;
     void SetCursorPosition(std::int32_t x, std::int32_t y) override;
     void ReadMousePos() override;
+    toolkit::PictureBox& NoticeBox(NoticePicture notice);
 
     ViewState state_;
     DrawingPipeline pipeline_{state_, *this};

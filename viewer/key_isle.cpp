@@ -2,6 +2,7 @@
 
 #include "viewer/box_layout.h"
 #include "viewer/lighting_presets.h"
+#include "viewer/stop_sequence.h"
 
 namespace viewer {
 
@@ -60,7 +61,7 @@ void key_isle(std::int16_t KeyCode, ViewState& state, DrawingPipeline& pipeline,
         ShowKeyChart(host);
         break;
     case kEscape:
-        if (host.KeyChartVisible()) host.StopViewer();
+        if (host.KeyChartVisible()) StopViewer(host);
         ShowKeyChart(host);
         break;
     case kF2:
@@ -72,7 +73,7 @@ void key_isle(std::int16_t KeyCode, ViewState& state, DrawingPipeline& pipeline,
         host.HideKeyChart();
         break;
     case kF10:
-        host.StopViewer();
+        StopViewer(host);
         break;
     case kHome:
         state.SphereScale = Scaled(state.SphereScale, 1.1);

@@ -37,6 +37,9 @@ void ApplyTourSteps(ViewState& state, ViewRedraws& redraws) {
 }
 
 void ViewerHeartbeat::Timer1_Timer() {
+    // An open error report waits for its answer: a watch that took the box for another
+    // window would end the process before the user saw it, and its code with it.
+    if (host_.MessageBoxOpen()) return;
     host_.FocusSurface();
     ++state_.TourTick;
     if (WatchedWindow == 0) {

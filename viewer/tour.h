@@ -57,7 +57,8 @@ public:
 
     // The Timer event of Timer1: focus to Picture1, TourTick + 1, the window watch, the
     // tour. Once the watch has seen an active window, a tick that finds another one (0,
-    // another program, included) ends the process at once and does nothing else.
+    // another program, included) ends the process at once and does nothing else. While
+    // one of the program's message boxes is open a tick does nothing at all.
     void Timer1_Timer();
 
 private:

@@ -4,7 +4,7 @@ import shutil
 import time
 import unittest
 
-from harness import APPLICATION_TITLE, AT_ONCE_SECONDS, START_SECONDS, WINDOW_TITLE, WineTestCase, wait_until
+from harness import APPLICATION_TITLE, AT_ONCE_SECONDS, START_SECONDS, WINDOW_TITLE, WM_NULL, WineTestCase, wait_until
 from wine_display import WinePrefix
 
 
@@ -93,6 +93,9 @@ class StartWithoutAPixelFormat(WineTestCase):
     """A display without OpenGL (Xvfb without GLX): no pixel format can be chosen for the surface."""
     xvfb_arguments = ("-extension", "GLX")
     TITLE = "Fatal Error In " + APPLICATION_TITLE
+    # Turns of the box's loop, each 20 ms after the one before, that must pass with the
+    # probe in the foreground; a 1 ms timer comes due in every one of them.
+    LOOP_TURNS_AFTER_THE_SWITCH = 50
 
     def test_fatal_error_box_then_the_end_without_a_viewer(self):
         process = self.start_saver("/S")
@@ -104,6 +107,33 @@ class StartWithoutAPixelFormat(WineTestCase):
         self.assertTrue(box[0]["icon"], "the stop icon")
         self.assertFalse([w for w in self.windows(title=WINDOW_TITLE) if w["visible"]], "a viewer window showed")
         self.assertTrue(self.probe("cursor")[0]["showing"], "the cursor was hidden")
+        self.probe("message-box", title=self.TITLE, press="ok", timeout_ms=1000)
+        self.assertEqual(self.wait_for_exit(process, AT_ONCE_SECONDS, "saranth.scr after the fatal-error box"), 1)
+
+    def test_fatal_error_box_outlasts_another_program_taking_the_foreground(self):
+        """The viewer's 1 ms timer runs from the window's creation, so the box's modal loop
+        dispatches its ticks: the window watch must not take the box, or the switch away from
+        it, for a reason to end the process."""
+        process = self.start_saver("/S")
+        box = self.probe("message-box", title=self.TITLE, visible=1, timeout_ms=START_SECONDS * 1000,
+                         expect_found=False)
+        self.assertTrue(box, f"no message box titled {self.TITLE!r} within {START_SECONDS} s")
+        box = box[0]["hwnd"]
+        wait_until(lambda: self.probe("focus", hwnd=box)[0]["active"] == box, AT_ONCE_SECONDS,
+                   "the box to be the active window of its thread")
+        # Each answer is another turn of the box's loop, which dispatches the timer's ticks
+        # between them: a tick has found the box active before the switch.
+        for _ in range(2):
+            self.assertTrue(self.probe("send", hwnd=box, message=WM_NULL)[0]["answered"])
+
+        taken = self.probe("take-foreground", hwnd=box, answers=self.LOOP_TURNS_AFTER_THE_SWITCH,
+                           timeout_ms=AT_ONCE_SECONDS * 1000)[0]
+
+        self.assertTrue(taken["foreground"], "the probe's window did not take the foreground")
+        self.assertFalse(taken["gone"], f"the box closed unanswered; the saver ended with {process.poll()}")
+        self.assertEqual(taken["answers"], self.LOOP_TURNS_AFTER_THE_SWITCH, "the box's loop stopped turning")
+        self.assertEqual(taken["active"], 0, "the switch left the box active: nothing for the watch to see")
+        self.assertIsNone(process.poll())
         self.probe("message-box", title=self.TITLE, press="ok", timeout_ms=1000)
         self.assertEqual(self.wait_for_exit(process, AT_ONCE_SECONDS, "saranth.scr after the fatal-error box"), 1)
 

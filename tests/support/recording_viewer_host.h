@@ -3,16 +3,26 @@
 
 #include <cstdint>
 #include <functional>
+#include <ostream>
+#include <set>
 #include <vector>
 
 #include "viewer/viewer_host.h"
 
 namespace testing_support {
 
-// What StopViewer throws in place of ending the process.
-struct ViewerStopped {};
 // What EndProcessAtOnce throws in place of ending the process.
 struct ProcessEnded {};
+
+// The steps of an end of the viewer, as the host was asked for them.
+enum class EndStep { UnhookWheel, ShowCursor, EndProcess };
+
+// For GoogleTest's messages.
+inline void PrintTo(EndStep step, std::ostream* out) {
+    *out << (step == EndStep::UnhookWheel ? "unhook the wheel"
+             : step == EndStep::ShowCursor ? "show the cursor"
+                                           : "end the process");
+}
 
 // A point in screen pixels, as the fake cursor and its MousePos hold it.
 struct FakePoint {
@@ -35,8 +45,12 @@ public:
     float SurfaceScaleHeight() override { return height_; }
     void ShowNotice(viewer::NoticePicture notice) override {
         notices.push_back(notice);
+        visible_notices.insert(notice);
         if (on_notice) on_notice();
     }
+    void HideNotice(viewer::NoticePicture notice) override { visible_notices.erase(notice); }
+    void SwitchNoticeTimerOff() override { notice_timer_on = false; }
+    void SwitchTourTimerOn() override { tour_timer_on = true; }
     float FormClientWidth() override { return client_width; }
     float FormClientHeight() override { return client_height; }
     bool KeyChartVisible() override { return chart_visible; }
@@ -50,14 +64,14 @@ public:
         ++active_window_queries;
         return active_window;
     }
+    bool MessageBoxOpen() override { return message_box_open; }
     [[noreturn]] void EndProcessAtOnce() override {
         ++immediate_ends;
+        end_steps.push_back(EndStep::EndProcess);
         throw ProcessEnded{};
     }
-    [[noreturn]] void StopViewer() override {
-        ++stops;
-        throw ViewerStopped{};
-    }
+    void UnhookWheelFromSurface() override { end_steps.push_back(EndStep::UnhookWheel); }
+    void ShowCursorOnce() override { end_steps.push_back(EndStep::ShowCursor); }
     void SetCursorPosition(std::int32_t x, std::int32_t y) override {
         cursor_moves.push_back({x, y});
         if (cursor_follows_moves) cursor = {x, y};
@@ -68,14 +82,18 @@ public:
     }
 
     int swaps = 0;
-    int stops = 0;
     int immediate_ends = 0;
+    std::vector<EndStep> end_steps;
     int focus_requests = 0;
     int active_window_queries = 0;
     std::uintptr_t active_window = 0;  // what ActiveWindow answers
+    bool message_box_open = false;     // what MessageBoxOpen answers
     std::function<void()> on_swap;     // sees each presented frame
-    std::vector<viewer::NoticePicture> notices;
-    std::function<void()> on_notice;  // runs as each notice is shown
+    std::vector<viewer::NoticePicture> notices;  // each showing of a notice
+    std::function<void()> on_notice;             // runs as each notice is shown
+    std::set<viewer::NoticePicture> visible_notices;
+    bool notice_timer_on = true;  // both timers run from the window's creation
+    bool tour_timer_on = true;
     float client_width, client_height;
     bool chart_visible = false;
     std::vector<viewer::BoxPlace> chart_places;  // each showing of the key chart

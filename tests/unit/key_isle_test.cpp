@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "tests/support/osmesa_context.h"
 #include "tests/support/recording_viewer_host.h"
@@ -12,7 +13,11 @@
 
 namespace {
 
-using testing_support::ViewerStopped;
+using testing_support::EndStep;
+using testing_support::ProcessEnded;
+
+// The orderly end: the wheel's hook taken away and the cursor shown before the end.
+const std::vector<EndStep> kStopSequence = {EndStep::UnhookWheel, EndStep::ShowCursor, EndStep::EndProcess};
 
 constexpr int kWidth = 64, kHeight = 48;
 
@@ -146,12 +151,12 @@ TEST(KeyIsle, CommandTable) {
         bool stopped = false;
         try {
             redraw = v.PressAndObserve(c.code);
-        } catch (const ViewerStopped&) {
+        } catch (const ProcessEnded&) {
             stopped = true;
             redraw = v.host.swaps == 0 ? Redraw::None : Redraw::Other;
         }
         EXPECT_EQ(stopped, c.stops) << c.key;
-        EXPECT_EQ(v.host.stops, c.stops ? 1 : 0) << c.key;
+        EXPECT_EQ(v.host.end_steps, c.stops ? kStopSequence : std::vector<EndStep>{}) << c.key;
         EXPECT_STREQ(Name(redraw), Name(c.redraw)) << c.key;
         ExpectSameView(v.state, expected, c.key);
         EXPECT_EQ(v.host.chart_visible, c.chart_after == Chart::Shown) << c.key;
@@ -197,17 +202,17 @@ TEST(KeyIsle, F1OnAShownChartPlacesItAgainAndEscapeNeverHidesIt) {
     v.Press(27);
     EXPECT_TRUE(v.host.chart_visible);
     EXPECT_EQ(v.host.chart_places.size(), 3u);
-    EXPECT_EQ(v.host.stops, 0);
+    EXPECT_TRUE(v.host.end_steps.empty());
 }
 
 TEST(KeyIsle, EscapeShowsTheChartAndASecondEscapeEndsTheViewer) {
     Viewer v;
     v.Press(27);
     EXPECT_TRUE(v.host.chart_visible);
-    EXPECT_EQ(v.host.stops, 0);
+    EXPECT_TRUE(v.host.end_steps.empty());
     v.state.TourTick = 40;
-    EXPECT_THROW(v.Press(27), ViewerStopped);
-    EXPECT_EQ(v.host.stops, 1);
+    EXPECT_THROW(v.Press(27), ProcessEnded);
+    EXPECT_EQ(v.host.end_steps, kStopSequence);
     EXPECT_EQ(v.state.TourTick, 0);
     EXPECT_EQ(v.host.chart_places.size(), 1u) << "the ending Escape placed the chart again";
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "tests/support/recording_view_redraws.h"
 #include "tests/support/recording_viewer_host.h"
@@ -12,6 +13,7 @@
 
 namespace {
 
+using testing_support::EndStep;
 using testing_support::ProcessEnded;
 using Kind = testing_support::RecordingViewRedraws::Kind;
 
@@ -222,9 +224,57 @@ TEST_F(Heartbeat, OnceArmedAnotherActiveWindowEndsTheProcessAtOnceWithNothingEls
         EXPECT_EQ(host.focus_requests, focus_before + 1) << "the focus came first";
         EXPECT_EQ(state.FieldOfView, 100) << "tick 250's zoom did not run";
         EXPECT_TRUE(redraws.redraws.empty());
-        EXPECT_EQ(host.stops, 0) << "not the orderly stop";
+        EXPECT_EQ(host.end_steps, std::vector<EndStep>{EndStep::EndProcess})
+            << "not the orderly stop: no unhooking, no cursor";
+        host.end_steps.clear();
     }
     EXPECT_EQ(host.immediate_ends, 2);
+}
+
+TEST_F(Heartbeat, WhileAMessageBoxIsOpenATickDoesNothingAtAllAndTheWatchKeepsItsWindow) {
+    constexpr std::uintptr_t kBox = 0x30072;
+    const struct {
+        const char* what;
+        bool armed;                    // the watch has seen the viewer before the box opened
+        std::uintptr_t active_in_box;  // what GetActiveWindow answers while the box is open
+    } cases[] = {
+        {"the box opens before the watch is armed", false, kBox},
+        {"the box active", true, kBox},
+        {"another program active over the box", true, 0},
+    };
+    for (const auto& c : cases) {
+        state = {};
+        state.FieldOfView = 100;
+        host = {};
+        redraws.redraws.clear();
+        viewer::ViewerHeartbeat fresh{state, redraws, host};
+        host.active_window = kViewerWindow;
+        if (c.armed) fresh.Timer1_Timer();
+        state.TourTick = 249;  // the next tick that runs would start the zoom with a full redraw
+        const int focus_before = host.focus_requests;
+        const int queries_before = host.active_window_queries;
+
+        host.message_box_open = true;
+        host.active_window = c.active_in_box;
+        for (int i = 0; i < 500; ++i) ASSERT_NO_THROW(fresh.Timer1_Timer()) << c.what << ", tick " << i;
+        EXPECT_TRUE(host.end_steps.empty()) << c.what;
+        EXPECT_EQ(state.TourTick, 249) << c.what;
+        EXPECT_TRUE(redraws.redraws.empty()) << c.what;
+        EXPECT_EQ(state.FieldOfView, 100) << c.what;
+        EXPECT_EQ(host.focus_requests, focus_before) << c.what;
+        EXPECT_EQ(host.active_window_queries, queries_before) << c.what << ": the watch looked";
+
+        // Answered, the box is gone and the viewer active again: the tick is the one that waited,
+        // and the watch holds the viewer, never the box.
+        host.message_box_open = false;
+        host.active_window = kViewerWindow;
+        fresh.Timer1_Timer();
+        fresh.Timer1_Timer();
+        EXPECT_EQ(state.TourTick, 251) << c.what;
+        EXPECT_EQ(state.FieldOfView, 102) << c.what;
+        host.active_window = kBox;
+        EXPECT_THROW(fresh.Timer1_Timer(), ProcessEnded) << c.what;
+    }
 }
 
 }  // namespace

@@ -202,11 +202,17 @@ int Focus(const Arguments& args) {
 
 // Shows a window of the probe's own and makes it the foreground window, as a user's switch
 // to another program does, and keeps it until the window hwnd= is gone or timeout-ms
-// (default 10 s) has passed. Prints whether it took the foreground and whether hwnd= went.
+// (default 10 s) has passed. With answers=N it also stops once hwnd= has answered N
+// messages sent to it one poll apart: its thread went on taking messages from its queue
+// all that time, so that timers of that thread came due and were dispatched meanwhile.
+// Prints whether it took the foreground, whether hwnd= went, how many of those messages
+// it answered, and the active window that hwnd='s thread had at the end.
 int TakeForeground(const Arguments& args) {
     const auto watched = Handle(args, L"hwnd");
     if (!watched) return BadArguments("take-foreground needs hwnd=");
     const auto timeout = Number(args, L"timeout-ms").value_or(10000);
+    const auto wanted_answers = Number(args, L"answers");
+    const DWORD watched_thread = GetWindowThreadProcessId(*watched, nullptr);
     WNDCLASSW wc = {};
     wc.lpfnWndProc = DefWindowProcW;
     wc.hInstance = GetModuleHandleW(nullptr);
@@ -220,12 +226,27 @@ int TakeForeground(const Arguments& args) {
     SetForegroundWindow(own);
     const bool took = GetForegroundWindow() == own;
     const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(timeout);
-    while (IsWindow(*watched) && GetTickCount64() < deadline) {
+    std::int64_t answers = 0;
+    while (IsWindow(*watched) && GetTickCount64() < deadline && (!wanted_answers || answers < *wanted_answers)) {
         MSG msg;
         while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
         Sleep(kPollMilliseconds);
+        DWORD_PTR ignored = 0;
+        if (wanted_answers &&
+            SendMessageTimeoutW(*watched, WM_NULL, 0, 0, SMTO_NORMAL | SMTO_ABORTIFHUNG, kPollMilliseconds * 50,
+                                &ignored) != 0) {
+            ++answers;
+        }
     }
-    JsonLine().Add("foreground", took).Add("gone", !IsWindow(*watched)).Print();
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    const HWND active = GetGUIThreadInfo(watched_thread, &info) ? info.hwndActive : nullptr;
+    JsonLine()
+        .Add("foreground", took)
+        .Add("gone", !IsWindow(*watched))
+        .Add("answers", answers)
+        .Add("active", HandleNumber(active))
+        .Print();
     DestroyWindow(own);
     return 0;
 }
@@ -316,7 +337,7 @@ constexpr Command kCommands[] = {
     {L"cursor", "cursor", Cursor},
     {L"close", "close hwnd=H", Close},
     {L"focus", "focus hwnd=H", Focus},
-    {L"take-foreground", "take-foreground hwnd=H [timeout-ms=N]", TakeForeground},
+    {L"take-foreground", "take-foreground hwnd=H [timeout-ms=N] [answers=N]", TakeForeground},
     {L"send", "send hwnd=H message=N [timeout-ms=N]", Send},
     {L"host-pane", "host-pane title=T [width=N] [height=N]  (runs until its window closes)", HostPane},
     {L"message-box", "message-box title=T [timeout-ms=N] [press=ok|cancel|yes|no]", MessageBoxCommand},
