@@ -5,17 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <filesystem>
 #include <set>
 
 #include "tests/support/osmesa_context.h"
 #include "tests/support/recording_viewer_host.h"
 #include "tests/support/reported_texture_size.h"
+#include "tests/support/unique_temporary_folder.h"
 #include "viewer/texture_loader.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using viewer::NoticePicture;
 
 toolkit::DecodedPicture GreyPicture(int side) {
@@ -27,8 +26,7 @@ toolkit::DecodedPicture GreyPicture(int side) {
 }
 
 TEST(NoticeTimer, HidesTheNoticeThatTheLoaderShowedAndSwitchesItselfOff) {
-    const fs::path root = fs::temp_directory_path() / "saranth-notice-timer";
-    fs::remove_all(root);
+    const testing_support::UniqueTemporaryFolder root{"saranth-notice-timer"};
     const testing_support::OsMesaContext context{16, 16};
     toolkit::DecodedPicture small = GreyPicture(1024), large = GreyPicture(2048);
     const struct {
@@ -43,7 +41,7 @@ TEST(NoticeTimer, HidesTheNoticeThatTheLoaderShowedAndSwitchesItselfOff) {
         std::array<unsigned, 2> names{};
         {
             const testing_support::ReportedLargestTextureSize reported(c.reported_size);
-            viewer::LoadGLTextures({small, large}, host, root / "kelvaro", names);
+            viewer::LoadGLTextures({small, large}, host, root.path() / "kelvaro", names);
         }
         ASSERT_EQ(host.visible_notices, std::set<NoticePicture>{c.shown}) << c.reported_size;
 
@@ -53,7 +51,6 @@ TEST(NoticeTimer, HidesTheNoticeThatTheLoaderShowedAndSwitchesItselfOff) {
         EXPECT_TRUE(host.tour_timer_on) << c.reported_size;
         EXPECT_EQ(host.focus_requests, 1) << c.reported_size;
     }
-    fs::remove_all(root);
 }
 
 }  // namespace
