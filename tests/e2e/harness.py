@@ -267,7 +267,8 @@ class WineTestCase(unittest.TestCase):
 
     @classmethod
     def window_facts(cls, hwnd):
-        found = [w for w in cls.windows() if w["hwnd"] == hwnd]
+        """The window's facts from one reading, or None once it is gone."""
+        found = cls.probe("window", expect_found=False, hwnd=hwnd)
         return found[0] if found else None
 
     def start_host_pane(self, width=152, height=112):
@@ -325,8 +326,9 @@ class WineTestCase(unittest.TestCase):
 
     def assert_box_shows_picture(self, name, box, picture, tolerance, each_miss=None):
         """Waits (bounded) until a root screenshot shows the picture inside the box's border, from
-        its top-left corner, cut off at the border; each_miss(difference) runs after each look that
-        did not match. Boxes are the probe's window facts; tolerance is a mean absolute difference."""
+        its top-left corner, cut off at the border, and returns that screenshot; each_miss(difference)
+        runs after each look that did not match. Boxes are the probe's window facts; tolerance is a
+        mean absolute difference."""
         inner_width, inner_height = box["client"][2], box["client"][3]
         border = (box["rect"][2] - box["rect"][0] - inner_width) // 2
         width, height = min(inner_width, picture.width), min(inner_height, picture.height)
@@ -337,7 +339,7 @@ class WineTestCase(unittest.TestCase):
             difference = screen.crop(box["rect"][0] + border, box["rect"][1] + border, width,
                                      height).mean_difference(expected)
             if difference <= tolerance:
-                return
+                return screen
             if each_miss:
                 each_miss(difference)
             if time.monotonic() >= deadline:

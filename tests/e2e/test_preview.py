@@ -15,6 +15,7 @@ from harness import AT_ONCE_SECONDS, START_SECONDS, WINDOW_TITLE, WM_CLOSE, WS_C
 
 PANE_WIDTH, PANE_HEIGHT = 152, 112
 PICTURE_CLASS = "SaranthPictureBox"
+PANE_DESTROYED_CHILDREN = 0x8001  # WM_APP + 1: the probe's pane answers how many of its children were destroyed
 
 
 class PreviewTestCase(WineTestCase):
@@ -82,15 +83,21 @@ class PreviewInThePane(PreviewTestCase):
 class PreviewEnds(PreviewTestCase):
     def test_close_message_to_the_picture_is_answered_0_and_ends_the_preview(self):
         saver, pane, picture = self.start_preview()
+        own = self.windows(title=WINDOW_TITLE)
+        self.assertEqual(len(own), 1, own)
         sent = time.monotonic()
         answer = self.probe("send", hwnd=picture["hwnd"], message=WM_CLOSE)[0]
         self.assertEqual(answer, {"answered": True, "result": 0})
-        # Out of the pane at once, back under the hidden preview window.
+        # Out of the pane at once, back under the hidden preview window: read in one reading
+        # of the picture, since the watch may end the program at any moment from here on.
         self.assertEqual(self.probe("children", hwnd=pane["hwnd"]), [])
-        own = self.windows(title=WINDOW_TITLE)
-        if own:  # unless the watch has ended the program already
-            self.assertIn(picture["hwnd"], [w["hwnd"] for w in self.probe("children", hwnd=own[0]["hwnd"])])
+        now = self.window_facts(picture["hwnd"])
+        if now:  # unless the watch has ended the program already
+            self.assertEqual(now["parent"], own[0]["hwnd"], "the picture is not back under the preview window")
         self.assert_ends_leaving_no_window(saver, "after WM_CLOSE to the preview picture", picture["pid"], sent)
+        # Whenever the program ended: the picture was handed back, not destroyed in the pane.
+        self.assertEqual(self.probe("send", hwnd=pane["hwnd"], message=PANE_DESTROYED_CHILDREN)[0],
+                         {"answered": True, "result": 0}, "a window was destroyed in the pane")
 
     def test_destroying_the_pane_ends_the_preview(self):
         saver, pane, picture = self.start_preview()

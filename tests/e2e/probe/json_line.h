@@ -19,6 +19,7 @@ public:
     JsonLine& Add(std::string_view key, const RECT& rect);  // [left, top, right, bottom]
     JsonLine& Add(std::string_view key, const std::vector<std::wstring>& values);
     void Print() const;  // the object and a line feed, flushed at once
+    bool operator==(const JsonLine&) const = default;
 
 private:
     void Key(std::string_view key);

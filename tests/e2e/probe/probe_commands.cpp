@@ -83,22 +83,40 @@ int Screen(const Arguments&) {
     return 0;
 }
 
+// Each window's facts, leaving out those gone before they were read.
+void PrintFacts(const std::vector<HWND>& windows) {
+    for (const HWND hwnd : windows) {
+        if (const auto facts = DescribeWindow(hwnd)) facts->Print();
+    }
+}
+
 int Windows(const Arguments& args) {
-    for (const HWND hwnd : MatchingWindows(args)) DescribeWindow(hwnd).Print();
+    PrintFacts(MatchingWindows(args));
     return 0;
 }
 
 int Children(const Arguments& args) {
     const auto parent = Handle(args, L"hwnd");
     if (!parent || !IsWindow(*parent)) return BadArguments("hwnd= names no window");
-    for (const HWND hwnd : DescendantWindows(*parent)) DescribeWindow(hwnd).Print();
+    PrintFacts(DescendantWindows(*parent));
+    return 0;
+}
+
+// One window of any process, top-level or child: not found when it is gone.
+int Window(const Arguments& args) {
+    const auto hwnd = Handle(args, L"hwnd");
+    if (!hwnd) return BadArguments("window needs hwnd=");
+    const auto facts = DescribeWindow(*hwnd);
+    if (!facts) return NotFound();
+    facts->Print();
     return 0;
 }
 
 int WaitWindow(const Arguments& args) {
     const auto hwnd = WaitForWindow(args);
-    if (!hwnd) return NotFound();
-    DescribeWindow(*hwnd).Print();
+    const auto facts = hwnd ? DescribeWindow(*hwnd) : std::nullopt;
+    if (!facts) return NotFound();
+    facts->Print();
     return 0;
 }
 
@@ -143,15 +161,27 @@ int Send(const Arguments& args) {
 constexpr const wchar_t* kHostClass = L"SaranthProbeHost";
 constexpr const wchar_t* kPaneClass = L"SaranthProbePane";
 
+// Sent to the pane, answered with the number of windows destroyed while they were its
+// children: a preview that hands its picture back, as asked, leaves it at 0.
+constexpr UINT kPaneDestroyedChildren = WM_APP + 1;
+LRESULT pane_destroyed_children = 0;
+
 LRESULT CALLBACK HostProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     if (msg == WM_DESTROY) PostQuitMessage(0);
+    return DefWindowProcW(hwnd, msg, wp, lp);
+}
+
+LRESULT CALLBACK PaneProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_PARENTNOTIFY && LOWORD(wp) == WM_DESTROY) ++pane_destroyed_children;
+    if (msg == kPaneDestroyedChildren) return pane_destroyed_children;
     return DefWindowProcW(hwnd, msg, wp, lp);
 }
 
 // A host's preview pane in a process of its own, as the system's display settings make it:
 // a top-level window with one child window, the pane, of the given client size. WM_CLOSE
 // to the pane destroys it (with whatever was put into it); WM_CLOSE to the window ends the
-// command. Shown without activation, so that it takes the foreground from nobody.
+// command; the pane answers kPaneDestroyedChildren (WM_APP + 1). Shown without activation,
+// so that it takes the foreground from nobody.
 int HostPane(const Arguments& args) {
     const auto title = Text(args, L"title");
     const auto width = Number(args, L"width").value_or(152);
@@ -164,7 +194,7 @@ int HostPane(const Arguments& args) {
     host_class.hbrBackground = static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH));
     host_class.lpszClassName = kHostClass;
     WNDCLASSW pane_class = host_class;
-    pane_class.lpfnWndProc = DefWindowProcW;
+    pane_class.lpfnWndProc = PaneProc;
     pane_class.hbrBackground = static_cast<HBRUSH>(GetStockObject(DKGRAY_BRUSH));
     pane_class.lpszClassName = kPaneClass;
     if (!RegisterClassW(&host_class) || !RegisterClassW(&pane_class)) return BadArguments("RegisterClass failed");
@@ -176,7 +206,7 @@ int HostPane(const Arguments& args) {
                                       nullptr);
     if (!host || !pane) return BadArguments("CreateWindowEx failed");
     ShowWindow(host, SW_SHOWNOACTIVATE);
-    DescribeWindow(pane).Print();
+    DescribeWindow(pane)->Print();  // a window of this thread: nobody else destroys it
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) DispatchMessageW(&msg);
     return 0;
@@ -278,7 +308,9 @@ int MessageBoxCommand(const Arguments& args) {
             buttons.push_back(WindowText(child));
         }
     }
-    JsonLine line = DescribeWindow(*box);
+    const auto facts = DescribeWindow(*box);
+    if (!facts) return NotFound();
+    JsonLine line = *facts;
     line.Add("texts", texts).Add("buttons", buttons).Add("icon", icon);
     if (const auto press = Text(args, L"press")) {
         const ButtonName* chosen = nullptr;
@@ -333,6 +365,7 @@ constexpr Command kCommands[] = {
     {L"screen", "screen", Screen},
     {L"windows", "windows [title=T] [class=C] [pid=N]", Windows},
     {L"children", "children hwnd=H", Children},
+    {L"window", "window hwnd=H", Window},
     {L"wait-window", "wait-window [title=T] [class=C] [pid=N] [visible=1] [timeout-ms=N]", WaitWindow},
     {L"cursor", "cursor", Cursor},
     {L"close", "close hwnd=H", Close},

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,10 @@ std::wstring WindowText(HWND hwnd);
 std::wstring ClassName(HWND hwnd);
 DWORD ProcessOf(HWND hwnd);
 
-// All facts of one window as a JSON line.
-JsonLine DescribeWindow(HWND hwnd);
+// All facts of one window as a JSON line, from one consistent reading: its own process may
+// place, show or destroy it between the calls that read them, so the facts are read again
+// until two readings in a row agree. None when the window is gone.
+std::optional<JsonLine> DescribeWindow(HWND hwnd);
 
 // Top-level windows, hidden ones too, in the system's z order (topmost first).
 std::vector<HWND> TopLevelWindows();
