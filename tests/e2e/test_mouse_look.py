@@ -12,9 +12,13 @@ from harness import (AT_REST_FIELD_OF_VIEW, NO_COMMAND_KEY, SCREEN_HEIGHT, SCREE
 CENTRE = (SCREEN_WIDTH // 2, SCREEN_HEIGHT // 2)
 RECENTRE_SECONDS = 10  # from a movement to the pointer seen at the centre
 # The viewer reads the cursor at the end of each step and tests that position at the next one,
-# and X may hand two quick motions to Wine as one: a push is repeated a few times at most.
+# and Wine merges quick movements that reach a busy viewer into one step: a push is followed
+# by a few single movements at most; other movements that wait for an answer are tried as often.
 PUSH_ATTEMPTS = 3
 STILL_SECONDS = 2      # how long a pointer away from the edges is watched for a jump
+# A position is near an edge when it lies less than this many pixels from 0 or from the
+# screen's width (height): x 5 and x SCREEN_WIDTH - 5 are the nearest still away.
+EDGE_MARGIN = 5
 PIXELS_PER_DEGREE = 8
 # Where the pointer waits before the saver starts: off the centre, so that seeing it at the
 # centre tells that the viewer's first movement (which only recentres) has happened.
@@ -30,6 +34,29 @@ CHART_RECT = (187, 239, 837, 529)  # the key chart, centred: left, top, right, b
 CHART_X = 700                      # within the chart, on the centre's row
 
 
+def move_twice(case, first, second, answered):
+    """Moves the pointer to first and then to second, so that the viewer's step for the second
+    movement finds the pointer at first; True once answered(seconds) sees what that step does.
+
+    When the two reach a busy viewer together, Wine hands them over as one movement, whose
+    step only finds the place before them: then one single movement between the two places
+    follows, made once the merged one has long been handled, and with no other after it that
+    could undo its answer before the look."""
+    case.move_pointer(*first)
+    case.move_pointer(*second)
+    for attempt in range(PUSH_ATTEMPTS):
+        if answered(RECENTRE_SECONDS):
+            return True
+        if attempt < PUSH_ATTEMPTS - 1:
+            case.move_pointer(*(first if attempt % 2 == 0 else second))
+    return False
+
+
+def inward(spot):
+    """The place a pixel from the spot toward the middle of the screen, in both directions."""
+    return tuple(p + (1 if p < middle else -1) for p, middle in zip(spot, CENTRE))
+
+
 class EdgePush(RunningViewerTestCase):
     def wait_for_centre(self, seconds):
         deadline = time.monotonic() + seconds
@@ -40,13 +67,8 @@ class EdgePush(RunningViewerTestCase):
         return False
 
     def push(self, edge, along):
-        """Moves the pointer to the edge and then once more along it; True once it is back at the centre."""
-        for _ in range(PUSH_ATTEMPTS):
-            self.move_pointer(*edge)
-            self.move_pointer(*along)
-            if self.wait_for_centre(RECENTRE_SECONDS):
-                return True
-        return False
+        """To a place near an edge and along it to another: True once the pointer is back at the centre."""
+        return move_twice(self, edge, along, self.wait_for_centre)
 
     def test_pointer_pushed_to_an_edge_is_back_at_the_centre_after_the_next_movement(self):
         right, bottom = SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1
@@ -61,14 +83,18 @@ class EdgePush(RunningViewerTestCase):
     def test_pointer_away_from_the_edges_stays_where_it_is_moved(self):
         # From a known start: the viewer's first movement after its start recentres as well.
         self.assertTrue(self.push((2, 300), (3, 300)), f"pointer at {self.pointer()} after an edge push")
-        for spot in [(5, 300), (300, 5), (SCREEN_WIDTH - 5, 300), (300, SCREEN_HEIGHT - 5), (700, 200)]:
+        # The places nearest each edge that are still away from it, and one in the middle; the
+        # step after the one that finds a spot tests it, while the pointer is a pixel further in.
+        for spot in [(EDGE_MARGIN, 300), (300, EDGE_MARGIN), (SCREEN_WIDTH - EDGE_MARGIN, 300),
+                     (300, SCREEN_HEIGHT - EDGE_MARGIN), (700, 200)]:
             with self.subTest(spot=spot):
-                self.move_pointer(spot[0] + 1, spot[1] + 1)
+                beside = inward(spot)
+                self.move_pointer(*beside)
                 self.move_pointer(*spot)
-                self.move_pointer(spot[0] + 1, spot[1] + 1)
+                self.move_pointer(*beside)
                 deadline = time.monotonic() + STILL_SECONDS
                 while time.monotonic() < deadline:
-                    self.assertEqual(self.pointer(), (spot[0] + 1, spot[1] + 1))
+                    self.assertEqual(self.pointer(), beside)
                     time.sleep(0.05)
         # The viewer was handling the movements all along: an edge still sends the pointer back.
         self.assertTrue(self.push((2, 300), (3, 300)), f"pointer at {self.pointer()} after an edge push")
@@ -102,13 +128,9 @@ class TurningTheView(WineTestCase):
     def push_right(self):
         """From the centre to the right edge, moving on along it until the viewer recentres: the
         step that recentres turns the view by the whole travel from the centre, x 1020 or 1021."""
-        self.move_pointer(RIGHT_EDGE_XS[0], CENTRE[1])
-        self.move_pointer(RIGHT_EDGE_XS[1], CENTRE[1])  # Wine may take both as one movement
-        for attempt in range(PUSH_ATTEMPTS):
-            if self.wait_for_centre_holding_the_tour(RECENTRE_SECONDS):
-                return
-            self.move_pointer(RIGHT_EDGE_XS[attempt % 2], CENTRE[1])
-        self.fail(f"the pointer stayed at {self.pointer()} at the right edge")
+        if not move_twice(self, (RIGHT_EDGE_XS[0], CENTRE[1]), (RIGHT_EDGE_XS[1], CENTRE[1]),
+                          self.wait_for_centre_holding_the_tour):
+            self.fail(f"the pointer stayed at {self.pointer()} at the right edge")
 
     def assert_turned_view(self, name, rotation_y, points=photograph_view.FIT_GRID):
         shot = self.still_view(name, AT_REST_FIELD_OF_VIEW, rotation_y=rotation_y, hold_key=NO_COMMAND_KEY,
@@ -151,10 +173,8 @@ class TurningTheView(WineTestCase):
         shown = self.settled_shot("chart_shown")
         self.assertTrue(shown, "the surface did not hold still with the chart shown")
         # The step after the one that brought the pointer to CHART_X draws the turn.
-        for attempt in range(PUSH_ATTEMPTS):
-            self.move_pointer(CHART_X + attempt % 2, CENTRE[1])
-            if self.settled_shot("chart_turning", unlike=shown[0], seconds=RECENTRE_SECONDS):
-                break
+        move_twice(self, (CHART_X, CENTRE[1]), (CHART_X + 1, CENTRE[1]),
+                   lambda seconds: self.settled_shot("chart_turning", unlike=shown[0], seconds=seconds))
         margin = photograph_view.SAMPLE_RADIUS + 8
         beside_the_chart = [(dx, dy) for dx, dy in photograph_view.FIT_GRID
                             if not (CHART_RECT[0] - margin <= CENTRE[0] + dx <= CHART_RECT[2] + margin
