@@ -12,7 +12,7 @@ from harness import (AT_ONCE_SECONDS, AT_REST_FIELD_OF_VIEW, NO_COMMAND_KEY, SCR
 
 CHART_WIDTH, CHART_HEIGHT = 650, 290  # the box; the picture in it is 650 x 286
 CHART_TOLERANCE = 5                   # mean absolute difference per sample; one pixel off gives far more
-KEY_SECONDS = 3                       # for one key's effect to show, before the key is typed again
+KEY_SECONDS = 3                       # for F1's effect to show, before it is typed again
 # Longer than the tour's rest of 249 ticks (about 2.5 s under Wine) with room to spare.
 HOLD_SECONDS = 8
 # The red light saturates the red of the lit colour and leaves green and blue only the
@@ -33,9 +33,9 @@ class KeyboardTestCase(WineTestCase):
         self.assertEqual(len(boxes), 1, f"boxes beside the drawing surface: {boxes}")
         return boxes[0]
 
-    def wait_for_chart(self, viewer, visible):
+    def wait_for_chart(self, viewer, visible, seconds=AT_ONCE_SECONDS):
         return wait_until(lambda: (box := self.key_chart(viewer))["visible"] == visible and box,
-                          KEY_SECONDS, f"the key chart {'shown' if visible else 'hidden'}")
+                          seconds, f"the key chart {'shown' if visible else 'hidden'}")
 
     def show_chart_with_f1(self, viewer):
         """Types F1 until the chart shows: F1 on a shown chart only places it again, so typing it
@@ -44,7 +44,7 @@ class KeyboardTestCase(WineTestCase):
         while True:
             self.press_keys("F1")
             try:
-                return self.wait_for_chart(viewer, True)
+                return self.wait_for_chart(viewer, True, KEY_SECONDS)
             except Exception:
                 if time.monotonic() >= deadline:
                     raise

@@ -9,6 +9,7 @@ from harness import SCREEN_HEIGHT, SCREEN_WIDTH, START_SECONDS, RunningViewerTes
 
 NOTICE_WIDTH, NOTICE_HEIGHT = 610, 80
 NOTICE_SECONDS = 5          # the notice's time on screen
+TIMER_EARLY_SECONDS = 0.1    # by which a timer's event may come before its time
 NOTICE_TOLERANCE = 5         # mean absolute difference per sample; one pixel off gives 15 or more
 
 
@@ -49,8 +50,8 @@ class MediumNotice(WineTestCase):
         self.assertEqual(box["rect"], [left, top, left + NOTICE_WIDTH, top + NOTICE_HEIGHT])
 
         def still_shown(difference):
-            shown = [w for w in self.probe("children", hwnd=viewer["hwnd"]) if w["hwnd"] == box["hwnd"]]
-            self.assertTrue(shown and shown[0]["visible"], f"the notice was hidden before the screen showed it "
+            shown = self.window_facts(box["hwnd"])
+            self.assertTrue(shown and shown["visible"], f"the notice was hidden before the screen showed it "
                             f"(last mean difference {difference:.1f}); see {self.places.logs / 'notice_root.png'}")
 
         # The notice hides itself after 5 s: look until the screen shows it or it is gone.
@@ -58,19 +59,20 @@ class MediumNotice(WineTestCase):
         self.close_viewer(process, viewer["hwnd"])
 
     def test_notices_hide_about_five_seconds_after_the_start(self):
+        # The notice's time begins at the window's load, after the start and before the window
+        # shows, however long the start takes.
+        started = time.monotonic()
         process = self.start_saver("/S")
         viewer = self.wait_for_viewer()
-        started = time.monotonic()
 
         def visible_notices():
             return [w for w in self.probe("children", hwnd=viewer["hwnd"]) if w["visible"] and
                     (w["rect"][2] - w["rect"][0], w["rect"][3] - w["rect"][1]) == (NOTICE_WIDTH, NOTICE_HEIGHT)]
 
         self.assertEqual(len(visible_notices()), 1)
-        # The window shows a moment after the notice's time begins (at the window's load).
         hidden_after = wait_until(lambda: not visible_notices() and time.monotonic() - started,
-                                  NOTICE_SECONDS + 10, "both notices hidden")
-        self.assertGreater(hidden_after, NOTICE_SECONDS - 2, "the notice hid too early")
+                                  START_SECONDS + NOTICE_SECONDS, "both notices hidden")
+        self.assertGreater(hidden_after, NOTICE_SECONDS - TIMER_EARLY_SECONDS, "the notice hid too early")
         self.assertIsNone(process.poll(), "the viewer ended with its notice")
         self.close_viewer(process, viewer["hwnd"])
 

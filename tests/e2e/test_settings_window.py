@@ -41,15 +41,13 @@ class SettingsWindowTestCase(WineTestCase):
         self.assertEqual((box_right - box_left, box_bottom - box_top), self.BOX)
         self.assertEqual(box["client"], [0, 0, self.BOX[0] - 2, self.BOX[1] - 2], "the border is not one pixel")
 
-    def assert_chart_shown(self, name, box, columns, rows):
-        """The chart's top-left columns x rows inside the box's border, and the white strip right of the box."""
+    def assert_chart_shown(self, name, box):
+        """The chart's top-left corner inside the box's border, cut off there, once the window is
+        painted, and the white strip right of the box."""
         chart = self.resource_picture("key_chart.jpg")
-        screen, _ = self.screenshot(name)
+        screen = self.assert_box_shows_picture(name, box, chart, CHART_TOLERANCE)
+        columns, rows = min(box["client"][2], chart.width), min(box["client"][3], chart.height)
         box_left, box_top, box_right, box_bottom = box["rect"]
-        seen = screen.crop(box_left + 1, box_top + 1, columns, rows)
-        difference = seen.mean_difference(chart.crop(0, 0, columns, rows))
-        self.assertLessEqual(difference, CHART_TOLERANCE,
-                             f"the box does not show the key chart; see {self.places.logs / (name + '.png')}")
         shifted = screen.crop(box_left + 2, box_top + 2, columns - 1, rows - 1)
         self.assertGreater(shifted.mean_difference(chart.crop(0, 0, columns - 1, rows - 1)), CHART_TOLERANCE,
                            "the comparison cannot tell a chart one pixel off")
@@ -71,7 +69,7 @@ class SettingsWindow(SettingsWindowTestCase):
         process, window, box = self.open_settings()
         self.assert_fixed_and_centred(window, box)
         # 647 x 239 inner pixels: the chart's last 3 columns and its rows from 239 on are cut off.
-        self.assert_chart_shown("settings_root", box, 647, 239)
+        self.assert_chart_shown("settings_root", box)
         self.close_settings(process, window)
 
     def test_run_switch_opens_nothing_while_the_settings_window_is_open(self):
@@ -90,7 +88,7 @@ class SettingsWindowAt120DotsPerInch(SettingsWindowTestCase):
     def test_whole_chart_shown_with_the_window_colour_around_it(self):
         process, window, box = self.open_settings()
         self.assert_fixed_and_centred(window, box)
-        screen, _ = self.assert_chart_shown("settings_root_120dpi", box, CHART_WIDTH, CHART_HEIGHT)
+        screen, _ = self.assert_chart_shown("settings_root_120dpi", box)
         box_left, box_top, box_right, box_bottom = box["rect"]
         inner_right, inner_bottom = box_right - 2, box_bottom - 2
         self.assertEqual(screen.mean(box_left + 1 + CHART_WIDTH, box_top + 1, inner_right, inner_bottom), WHITE,

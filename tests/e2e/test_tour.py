@@ -52,8 +52,9 @@ class TourAndWheel(RunningViewerTestCase):
         surfaces = [w["hwnd"] for w in self.probe("children", hwnd=viewer) if w["visible"] and
                     w["class"] == "SaranthPictureBox" and w["rect"] == [0, 0, SCREEN_WIDTH, SCREEN_HEIGHT]]
         self.assertEqual(len(surfaces), 1, "Picture1, the full-screen picture box")
-        focus = self.probe("focus", hwnd=viewer)[0]
-        self.assertEqual((focus["active"], focus["focus"]), (viewer, surfaces[0]), "after the activation")
+        # The activation, and the focus that it gives, may come a moment after the window shows.
+        wait_until(lambda: (f := self.probe("focus", hwnd=viewer)[0])["active"] == viewer
+                   and f["focus"] == surfaces[0], START_SECONDS, "the viewer's activation with Picture1 focused")
 
         def notices_shown():
             return [w for w in self.probe("children", hwnd=viewer) if w["visible"] and
@@ -77,7 +78,8 @@ class LeavingTheSaver(RunningViewerTestCase):
 
     def test_another_program_taking_the_foreground_ends_the_saver_at_once(self):
         viewer = self.viewer["hwnd"]
-        self.assertEqual(self.probe("focus", hwnd=viewer)[0]["active"], viewer)
+        wait_until(lambda: self.probe("focus", hwnd=viewer)[0]["active"] == viewer, START_SECONDS,
+                   "the viewer's activation")
         self.wait_for_the_tour()  # the window watch was armed by a tick that found the viewer active
         self.assertEqual(self.probe("focus", hwnd=viewer)[0]["active"], viewer, "the viewer lost its activation")
 
