@@ -18,6 +18,14 @@ WINEBOOT_SECONDS = 180
 SERVER_SECONDS = 30
 IDLE_SERVER_SECONDS = 30  # how long an idle wineserver outlives its last program
 PR_SET_PDEATHSIG = 1
+# NOTE: Debian's wine64 comes without Wine's preloader, which reserves the addresses that Wine
+# needs before anything else is mapped. The loader lies at 0x7d000000 and the kernel puts its
+# heap anywhere in the gigabyte above it, so about one Wine process in a few thousand finds its
+# heap over the page that it must map at 0x7ffe0000 and ends at its start with exit code 1 and
+# no output ("failed to map the shared user data: c0000018", an err message that WINEDEBUG=-all
+# hides). Every Wine command therefore runs without address randomization (setarch -R, which
+# the Wine processes that it starts inherit): the heap then follows the loader, far below.
+FIXED_ADDRESSES = ("setarch", "-R")
 
 
 class WineError(RuntimeError):
@@ -155,8 +163,8 @@ class WinePrefix:
 
     def _run_detached(self, command, timeout, check=True):
         with tempfile.TemporaryFile() as out:
-            result = subprocess.run(command, env=self.env, stdin=subprocess.DEVNULL, stdout=out, stderr=out,
-                                    timeout=timeout, start_new_session=True)
+            result = subprocess.run([*FIXED_ADDRESSES, *command], env=self.env, stdin=subprocess.DEVNULL, stdout=out,
+                                    stderr=out, timeout=timeout, start_new_session=True)
             if check and result.returncode != 0:
                 out.seek(0)
                 raise WineError(f"{' '.join(command)} failed ({result.returncode}): "
@@ -172,14 +180,15 @@ class WinePrefix:
                 _limit_file_size(file_size_limit)
 
         with open(log_path, "ab") as log:
-            return subprocess.Popen(["wine", str(program), *args], env=self.env, stdin=subprocess.DEVNULL,
-                                    stdout=log, stderr=log, preexec_fn=before_exec, start_new_session=True)
+            return subprocess.Popen([*FIXED_ADDRESSES, "wine", str(program), *args], env=self.env,
+                                    stdin=subprocess.DEVNULL, stdout=log, stderr=log, preexec_fn=before_exec,
+                                    start_new_session=True)
 
     def run(self, program, *args, timeout=30):
         """Runs a Windows program to its end; returns (exit code, standard output as text)."""
         with tempfile.TemporaryFile() as out:
-            result = subprocess.run(["wine", str(program), *args], env=self.env, stdin=subprocess.DEVNULL,
-                                    stdout=out, stderr=subprocess.DEVNULL, timeout=timeout)
+            result = subprocess.run([*FIXED_ADDRESSES, "wine", str(program), *args], env=self.env,
+                                    stdin=subprocess.DEVNULL, stdout=out, stderr=subprocess.DEVNULL, timeout=timeout)
             out.seek(0)
             return result.returncode, out.read().decode("utf-8", errors="replace")
 
